@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+class Video;
+
+// Keys as the PC's keyboard buffer holds them: the character code, and the scan code
+// that extended keys (character 0) are told apart by.
+struct KeyEvent {
+  std::uint8_t ascii;
+  std::uint8_t scan;
+};
+
+// The pointer over the picture, in screen pixels (0 to 319, 0 to 199).
+struct PointerEvent {
+  int xPx;
+  int yPx;
+};
+
+enum class MouseButton : std::uint8_t { Left = 1, Right = 2, Middle = 4 };
+
+struct ButtonEvent {
+  MouseButton button;
+  bool down;
+};
+
+// The window's close button, or an interrupt from the terminal.
+struct CloseEvent {};
+
+using InputEvent = std::variant<KeyEvent, PointerEvent, ButtonEvent, CloseEvent>;
+
+// What a host shows once a refresh: the display, and the mouse cursor over it while
+// the driver shows it.
+struct Frame {
+  const Video& video;
+  bool cursorShown;
+  int pointerXPx;
+  int pointerYPx;
+};
+
+// The one seam to the real world. A host delivers input, tells the time, sleeps and
+// presents frames; everything else is the PC model, shared by every host.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Appends every input event that has arrived by now.
+  virtual void PollEvents(std::vector<InputEvent>& events) = 0;
+  // Microseconds since midnight of the day the program started; never goes back.
+  virtual std::int64_t NowMicros() = 0;
+  virtual void SleepUntilMicros(std::int64_t micros) = 0;
+  virtual void Present(const Frame& frame) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/host_errors.h"
+
+#include <cerrno>
+
+namespace platform {
+
+ErrorCode ErrorFromErrno(int error) {
+  switch (error) {
+    case ENOENT:
+      return ErrorCode::FileNotFound;
+    case ENOTDIR:
+      return ErrorCode::PathNotFound;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return ErrorCode::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+      return ErrorCode::PathFileAccessError;
+    case EROFS:
+    case ETXTBSY:
+    case EBUSY:
+      return ErrorCode::PermissionDenied;
+    case EMFILE:
+    case ENFILE:
+      return ErrorCode::TooManyFiles;
+    case ENAMETOOLONG:
+      return ErrorCode::BadFileName;
+    case ENOMEM:
+      return ErrorCode::OutOfMemory;
+    default:
+      return ErrorCode::DeviceIoError;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/tick_clock.h"
+
+namespace platform {
+
+namespace {
+constexpr std::int64_t kTimerHz = 1193182;
+constexpr std::int64_t kTimerDivisor = 65536;
+constexpr std::int64_t kMicrosPerDay = 86'400'000'000;
+}  // namespace
+
+std::int64_t TickClock::TicksSinceMidnight(std::int64_t microsSinceMidnight) {
+  std::int64_t micros = microsSinceMidnight % kMicrosPerDay;
+  if (micros < 0) micros += kMicrosPerDay;
+  // 86,400 s hold slightly more than 0x1800B0 ticks; the BIOS rolls over at that count.
+  return (micros * kTimerHz / (kTimerDivisor * 1'000'000)) % kTicksPerDay;
+}
+
+float TickClock::SecondsSinceMidnight(std::int64_t microsSinceMidnight) {
+  std::int64_t ticks = TicksSinceMidnight(microsSinceMidnight);
+  // DOS turns the tick count into hours, minutes, seconds and hundredths.
+  std::int64_t hundredths = ticks * kTimerDivisor * 100 / kTimerHz;
+  return static_cast<float>(hundredths) / 100.0F;
+}
+
+}  // namespace platform

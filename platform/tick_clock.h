@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// The PC's time of day: the timer ticks 1193182/65536 times a second and its count
+// starts again at midnight.
+class TickClock {
+ public:
+  static constexpr std::int64_t kTicksPerDay = 0x1800B0;
+
+  static std::int64_t TicksSinceMidnight(std::int64_t microsSinceMidnight);
+  // Seconds since midnight as single precision, in hundredths, moving once a tick.
+  static float SecondsSinceMidnight(std::int64_t microsSinceMidnight);
+};
+
+}  // namespace platform

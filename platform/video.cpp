@@ -1,0 +1,165 @@
+#include "platform/video.h"
+
+#include <algorithm>
+
+#include "platform/console_font.h"
+
+namespace platform {
+
+namespace {
+
+// The standard 16 colours of the PC display.
+constexpr std::array<Rgb, 16> kColours16{{
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+}};
+
+// The 4-colour mode's two palettes as colours of the 16-colour set; 0 is black in both.
+constexpr std::array<std::array<std::uint8_t, 4>, 2> kColour4Palettes{{
+    {0, 2, 4, 6},  // palette 0: green, red, brown
+    {0, 3, 5, 7},  // palette 1: cyan, magenta, light grey
+}};
+
+constexpr std::uint32_t kHalfBytes = 8192;
+constexpr std::uint32_t kRowBytes = 80;
+constexpr std::uint32_t kPixelBytesPerHalf = 8000;
+constexpr std::uint32_t kSpareBytesPerHalf = kHalfBytes - kPixelBytesPerHalf;
+
+}  // namespace
+
+Video::Video(std::ostream& console)
+    : console_(console),
+      pixels_(static_cast<std::size_t>(kWidthPx * kHeightPx), 0),
+      textRows_(kTextRows, std::string(kTextColumns, ' ')) {}
+
+bool Video::SetTextScreen() {
+  if (mode_ == ScreenMode::Text) return false;
+  mode_ = ScreenMode::Text;
+  for (auto& row : textRows_) row.assign(kTextColumns, ' ');
+  Home();
+  return true;
+}
+
+bool Video::SetGraphicsMode(ScreenMode mode) {
+  if (mode == mode_) return false;
+  mode_ = mode;
+  // A mode set programs the 4-colour mode's power-on palette.
+  colour4Palette_ = 1;
+  ClearPixels();
+  Home();
+  return true;
+}
+
+std::uint8_t Video::ReduceColour(int colour) const {
+  auto low = static_cast<std::uint8_t>(colour & 0xFF);
+  return std::min(low, HighestColour());
+}
+
+Rgb Video::ColourRgb(std::uint8_t colour) const {
+  if (mode_ == ScreenMode::Colour4) {
+    return kColours16[kColour4Palettes[colour4Palette_][colour & 3]];
+  }
+  return kColours16[colour & 15];
+}
+
+void Video::ClearPixels() { std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0}); }
+
+void Video::WriteDisplayMemory(std::uint32_t offset, std::uint8_t value) {
+  offset %= kDisplayMemoryBytes;
+  std::uint32_t half = offset / kHalfBytes;
+  std::uint32_t within = offset % kHalfBytes;
+  if (within >= kPixelBytesPerHalf) {
+    spareBytes_[half * kSpareBytesPerHalf + within - kPixelBytesPerHalf] = value;
+    return;
+  }
+  int y = static_cast<int>(2 * (within / kRowBytes) + half);
+  int x = static_cast<int>(4 * (within % kRowBytes));
+  for (int i = 0; i < 4; ++i) {
+    SetPixel(x + i, y, static_cast<std::uint8_t>((value >> (6 - 2 * i)) & 3));
+  }
+}
+
+std::uint8_t Video::ReadDisplayMemory(std::uint32_t offset) const {
+  offset %= kDisplayMemoryBytes;
+  std::uint32_t half = offset / kHalfBytes;
+  std::uint32_t within = offset % kHalfBytes;
+  if (within >= kPixelBytesPerHalf) {
+    return spareBytes_[half * kSpareBytesPerHalf + within - kPixelBytesPerHalf];
+  }
+  int y = static_cast<int>(2 * (within / kRowBytes) + half);
+  int x = static_cast<int>(4 * (within % kRowBytes));
+  std::uint8_t value = 0;
+  for (int i = 0; i < 4; ++i) {
+    value = static_cast<std::uint8_t>(value | ((Pixel(x + i, y) & 3) << (6 - 2 * i)));
+  }
+  return value;
+}
+
+void Video::SetCursor(int row, int column) {
+  cursorRow_ = std::clamp(row, 1, kTextRows);
+  cursorColumn_ = std::clamp(column, 1, Columns());
+}
+
+void Video::PrintLine(std::string_view text) {
+  for (char ch : text) PutCharacter(ch);
+  NewLine();
+  if (!IsGraphics()) {
+    console_ << text << '\n';
+    console_.flush();
+  }
+}
+
+std::string_view Video::TextRow(int row) const { return textRows_.at(static_cast<std::size_t>(row - 1)); }
+
+void Video::Home() {
+  cursorRow_ = 1;
+  cursorColumn_ = 1;
+}
+
+void Video::PutCharacter(char ch) {
+  // The cursor wraps only when a character follows the last column.
+  if (cursorColumn_ > Columns()) NewLine();
+  if (IsGraphics()) {
+    DrawGlyph(cursorRow_, cursorColumn_, ch);
+  } else {
+    textRows_[static_cast<std::size_t>(cursorRow_ - 1)][static_cast<std::size_t>(cursorColumn_ - 1)] = ch;
+  }
+  ++cursorColumn_;
+}
+
+void Video::NewLine() {
+  cursorColumn_ = 1;
+  if (cursorRow_ < kTextRows) {
+    ++cursorRow_;
+  } else {
+    ScrollUp();
+  }
+}
+
+void Video::ScrollUp() {
+  if (IsGraphics()) {
+    auto rowPixels = static_cast<std::ptrdiff_t>(kGlyphPx * kWidthPx);
+    std::copy(pixels_.begin() + rowPixels, pixels_.end(), pixels_.begin());
+    std::fill(pixels_.end() - rowPixels, pixels_.end(), std::uint8_t{0});
+    return;
+  }
+  textRows_.erase(textRows_.begin());
+  textRows_.emplace_back(kTextColumns, ' ');
+}
+
+void Video::DrawGlyph(int row, int column, char ch) {
+  const auto& rows = ConsoleGlyph(static_cast<unsigned char>(ch));
+  std::uint8_t ink = HighestColour();
+  int left = kGlyphPx * (column - 1);
+  int top = kGlyphPx * (row - 1);
+  for (int v = 0; v < kGlyphPx; ++v) {
+    for (int u = 0; u < kGlyphPx; ++u) {
+      bool set = (rows[static_cast<std::size_t>(v)] >> (7 - u)) & 1;
+      SetPixel(left + u, top + v, set ? ink : std::uint8_t{0});
+    }
+  }
+}
+
+}  // namespace platform
