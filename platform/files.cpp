@@ -132,6 +132,14 @@ std::optional<std::uint8_t> Files::ReadByte(int number) {
   return byte;
 }
 
+std::vector<std::uint8_t> Files::ReadWholeFile(std::string_view name) {
+  auto file = fileSystem_.Open(CheckedName(name, true), FileAccess::Read, false);
+  if (!file) Raise(ErrorCode::FileNotFound);
+  std::vector<std::uint8_t> bytes(file->Length());
+  bytes.resize(file->ReadAt(0, bytes));
+  return bytes;
+}
+
 void Files::CloseFile(int number) {
   if (number < 1 || number > kMaxNumber) return;
   open_[static_cast<std::size_t>(number)] = OpenFile{};

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -37,6 +38,10 @@ class Files {
   // The next byte of a file opened for reading, or nothing at its end.
   std::optional<std::uint8_t> ReadByte(int number);
   std::optional<std::uint8_t> PeekByte(int number);
+
+  // The whole content of a file, for loaders that take a file at once; a missing file
+  // raises "File not found".
+  std::vector<std::uint8_t> ReadWholeFile(std::string_view name);
 
   // Closing a number that is not open does nothing.
   void CloseFile(int number);

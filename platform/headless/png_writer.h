@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/video.h"
+
+namespace platform {
+
+// Writes an indexed PNG whose pixel values are colour numbers; palette gives the
+// colour of each number. Returns false, with errno-style text in error, on failure.
+bool WriteIndexedPng(const std::string& path, int widthPx, int heightPx, std::span<const std::uint8_t> pixels,
+                     std::span<const Rgb> palette, std::string& error);
+
+// The graphics screen as it is now, with the palette of its mode.
+bool WriteScreenPng(const std::string& path, const Video& video, std::string& error);
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+// zoba: the companion tool for the game's data files and for automation.
+#include <array>
+
+#include "tools/zoba/subcommand.h"
+
+namespace {
+
+constexpr std::array kSubcommands{
+    zoba::Subcommand{"play", zoba::AddPlay},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"zoba: tools for the game's rooms, fonts, tile sheets and pictures"};
+  app.require_subcommand(1);
+  int exitStatus = 0;
+  for (const auto& subcommand : kSubcommands) subcommand.add(app, exitStatus);
+  CLI11_PARSE(app, argc, argv);
+  return exitStatus;
+}
