@@ -68,6 +68,8 @@ class DirectoryFileSystem final : public FileSystem {
     if (create) flags |= O_CREAT;
     int fd = ::open(PathOf(name).c_str(), flags, 0666);
     if (fd < 0 && errno == ENOENT && !create) return nullptr;
+    // Creating a file fails with ENOENT only when its folder is missing.
+    if (fd < 0 && errno == ENOENT) Raise(ErrorCode::PathNotFound);
     if (fd < 0) Raise(ErrorFromErrno(errno));
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
@@ -75,6 +77,14 @@ class DirectoryFileSystem final : public FileSystem {
       Raise(ErrorCode::PathFileAccessError);
     }
     return std::make_unique<DirectoryFile>(fd);
+  }
+
+  void Replace(const std::string& name, std::span<const std::uint8_t> bytes) override {
+    int fd = ::open(PathOf(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) Raise(ErrorFromErrno(errno));
+    DirectoryFile file(fd);
+    if (file.WriteAt(0, bytes) < bytes.size()) Raise(ErrorCode::DiskFull);
+    file.Sync();
   }
 
   void Remove(const std::string& name) override {

@@ -31,6 +31,8 @@ class FileSystem {
   // Opens the file of exactly this name; nullptr when it does not exist and create is
   // false. With create, a missing file is made with length 0.
   virtual std::unique_ptr<OsFile> Open(const std::string& name, FileAccess access, bool create) = 0;
+  // Makes the file anew with exactly these bytes, on stable storage.
+  virtual void Replace(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
   virtual void Remove(const std::string& name) = 0;
   // The names in the directory, for finding a name spelled in another case.
   virtual std::vector<std::string> List() = 0;

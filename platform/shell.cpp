@@ -111,9 +111,7 @@ void Shell::Copy(const std::vector<std::string>& words) {
   std::vector<std::uint8_t> bytes(source->Length());
   bytes.resize(source->ReadAt(0, bytes));
   try {
-    auto target = system.Open(files.ResolveName(words[2]), FileAccess::ReadWrite, true);
-    if (target->WriteAt(0, bytes) < bytes.size()) Raise(ErrorCode::DiskFull);
-    target->Sync();
+    system.Replace(files.ResolveName(words[2]), bytes);
   } catch (const RunTimeError& failure) {
     pc_.PrintLine(std::string(ErrorMessage(failure.Code())) + " - " + words[2]);
     pc_.PrintLine("        0 file(s) copied");

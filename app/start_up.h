@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/program.h"
+
+namespace app {
+
+inline constexpr const char* kRoomFileName = "ZOBA.ROO";
+inline constexpr const char* kBackupFileName = "ZOBAROO.BAK";
+inline constexpr int kBackupFileNumber = 2;
+
+// Opens the room file for the whole run, refuses an empty one, makes the backup when
+// it is missing or empty, reads the font, sets the editor's start values and resets
+// the mouse driver. Failures raise their run-time errors.
+void StartUp(Program& program);
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/pc.h"
+
+namespace app {
+
+// The program from start-up to its end on the given PC; returns the exit status: 0
+// after the quit screen, the error number after a fatal report, or the host's status
+// when the host stopped it.
+int RunZuzareve(platform::Pc& pc);
+
+}  // namespace app

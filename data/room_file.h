@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "data/room_grid.h"
+#include "platform/files.h"
+
+namespace data {
+
+// The room file stays open as file 1 for the whole run.
+inline constexpr int kRoomFileNumber = 1;
+
+// Room n's 192 cells start at this byte offset; the lead-in before room 1 and the two
+// tail bytes after every room belong to the game and are never touched.
+constexpr std::int64_t RoomCellsOffset(int room) { return 386 * static_cast<std::int64_t>(room) + 9; }
+
+// Cells past the end of a short file read as 0.
+void ReadRoom(platform::Files& files, int room, RoomGrid& grid);
+// Writes the 192 cells one at a time, then puts them on stable storage before the
+// save can be reported.
+void WriteRoom(platform::Files& files, int room, const RoomGrid& grid);
+
+}  // namespace data

@@ -1,0 +1,58 @@
+#include "platform/headless/headless_host.h"
+
+#include <fstream>
+
+#include "platform/headless/png_writer.h"
+#include "platform/run_time_error.h"
+#include "platform/video.h"
+
+namespace platform {
+
+namespace {
+constexpr int kScriptRanOut = 3;
+}
+
+HeadlessHost::HeadlessHost(PlayScript script, ShotHandler onShot)
+    : script_(std::move(script)),
+      onShot_(std::move(onShot)),
+      timer_(script_.startMicros),
+      nowMicros_(script_.startMicros) {}
+
+void HeadlessHost::PollEvents(std::vector<InputEvent>& events) {
+  std::int64_t refresh = Refresh();
+  for (; next_ < script_.actions.size() && script_.actions[next_].refresh <= refresh; ++next_) {
+    if (const auto* input = std::get_if<InputEvent>(&script_.actions[next_].action)) events.push_back(*input);
+  }
+}
+
+void HeadlessHost::SleepUntilMicros(std::int64_t micros) {
+  if (timer_.RefreshAt(micros) > script_.lastRefresh) {
+    ranOut_ = true;
+    throw HostStopped{kScriptRanOut};
+  }
+  if (micros > nowMicros_) nowMicros_ = micros;
+}
+
+void HeadlessHost::Present(const Frame& frame) {
+  // Shots are taken of the frame shown at their refresh, before its input arrives.
+  std::int64_t refresh = Refresh();
+  for (std::size_t i = next_; i < script_.actions.size() && script_.actions[i].refresh <= refresh; ++i) {
+    if (const auto* shot = std::get_if<ShotAction>(&script_.actions[i].action)) onShot_(shot->name, frame.video);
+  }
+}
+
+void HeadlessHost::Finish(const Video& video) {
+  for (; next_ < script_.actions.size(); ++next_) {
+    if (const auto* shot = std::get_if<ShotAction>(&script_.actions[next_].action)) onShot_(shot->name, video);
+  }
+}
+
+bool WriteShot(const std::string& name, const Video& video, std::string& error) {
+  if (video.IsGraphics()) return WriteScreenPng(name + ".png", video, error);
+  std::ofstream text(name + ".txt", std::ios::binary);
+  for (int row = 1; row <= Video::kTextRows; ++row) text << video.TextRow(row) << '\n';
+  if (!text) error = "cannot write " + name + ".txt";
+  return static_cast<bool>(text);
+}
+
+}  // namespace platform

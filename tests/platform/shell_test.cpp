@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <sstream>
+
+#include "platform/pc.h"
+#include "platform/run_time_error.h"
+#include "tests/support/temp_directory.h"
+
+namespace platform {
+namespace {
+
+class QuietHost final : public Host {
+ public:
+  void PollEvents(std::vector<InputEvent>& events) override {
+    if (!keys.empty()) {
+      events.push_back(keys.front());
+      keys.erase(keys.begin());
+    }
+  }
+  std::int64_t NowMicros() override { return now; }
+  void SleepUntilMicros(std::int64_t micros) override { now = std::max(now, micros); }
+  void Present(const Frame&) override {}
+
+  std::int64_t now = 0;
+  std::vector<InputEvent> keys;
+};
+
+class ShellTest : public ::testing::Test {
+ protected:
+  Pc& MakePc(std::string comspec = "") {
+    pc = std::make_unique<Pc>(host, *fileSystem, console, PcSettings{true, std::move(comspec)});
+    return *pc;
+  }
+
+  QuietHost host;
+  testing_support::TempDirectory directory;
+  std::unique_ptr<FileSystem> fileSystem = MakeDirectoryFileSystem(directory.Path());
+  std::ostringstream console;
+  std::unique_ptr<Pc> pc;
+};
+
+TEST_F(ShellTest, CopyMakesAByteIdenticalCopy) {
+  std::string bytes("\x00\x01room\r\n\x1A\xFF", 10);
+  directory.Write("ZOBA.ROO", bytes);
+  directory.Write("ZOBAROO.BAK", "");
+  MakePc().RunShellCommand("COPY ZOBA.ROO ZOBAROO.BAK");
+  EXPECT_EQ(directory.Read("ZOBAROO.BAK"), bytes);
+  EXPECT_NE(console.str().find("1 file(s) copied"), std::string::npos);
+}
+
+TEST_F(ShellTest, CopyOfAMissingFileSaysSoAndMakesNothing) {
+  MakePc().RunShellCommand("copy NONE.ROO OUT.BAK");
+  EXPECT_FALSE(directory.Exists("OUT.BAK"));
+  EXPECT_NE(console.str().find("File not found - NONE.ROO"), std::string::npos);
+}
+
+TEST_F(ShellTest, TypeThroughMoreStopsAfterEachScreenful) {
+  std::string text;
+  for (int line = 1; line <= 30; ++line) text += "line " + std::to_string(line) + "\r\n";
+  directory.Write("HELP.TXT", text);
+  Pc& machine = MakePc();
+  host.keys = {KeyEvent{' ', 57}};
+  machine.RunShellCommand("TYPE HELP.TXT |MORE");
+  std::string shown = console.str();
+  std::size_t more = shown.find("-- More --");
+  ASSERT_NE(more, std::string::npos);
+  EXPECT_NE(shown.rfind("line 24\n", more), std::string::npos);
+  EXPECT_EQ(shown.find("line 25"), shown.find("line 25", more));
+  EXPECT_NE(shown.find("line 30"), std::string::npos);
+}
+
+TEST_F(ShellTest, AMissingHelpFileGivesTheShellsOwnMessage) {
+  MakePc().RunShellCommand("TYPE ZUZAREVE.TXT |MORE");
+  EXPECT_NE(console.str().find("File not found - ZUZAREVE.TXT"), std::string::npos);
+}
+
+TEST_F(ShellTest, ACommandLineOver124CharactersIsAnIllegalFunctionCall) {
+  Pc& machine = MakePc();
+  machine.RunShellCommand("TYPE " + std::string(119, 'A'));
+  try {
+    machine.RunShellCommand("TYPE " + std::string(120, 'A'));
+    FAIL();
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.Code(), ErrorCode::IllegalFunctionCall);
+  }
+}
+
+TEST_F(ShellTest, ANamedInterpreterGetsSlashCAndTheCommandLineInItsFolder) {
+  std::string interpreter = directory.PathOf("interpreter.sh");
+  directory.Write("interpreter.sh", "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$2\" > args.txt\n");
+  ::chmod(interpreter.c_str(), 0755);
+  MakePc(interpreter).RunShellCommand("COPY ZOBA.ROO ZOBAROO.BAK");
+  EXPECT_EQ(directory.Read("args.txt"), "/C|COPY ZOBA.ROO ZOBAROO.BAK");
+}
+
+TEST_F(ShellTest, AnInterpreterThatCannotStartIsAnIllegalFunctionCall) {
+  try {
+    MakePc(directory.PathOf("no-such-interpreter")).RunShellCommand("TYPE X");
+    FAIL();
+  } catch (const RunTimeError& error) {
+    EXPECT_EQ(error.Code(), ErrorCode::IllegalFunctionCall);
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,41 @@
+#include "tests/support/temp_directory.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace testing_support {
+
+TempDirectory::TempDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "zuzareve-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
+  path_ = pattern;
+}
+
+TempDirectory::~TempDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void TempDirectory::Write(const std::string& name, const std::string& bytes) const {
+  std::ofstream(PathOf(name), std::ios::binary) << bytes;
+}
+
+void TempDirectory::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+  Write(name, std::string(bytes.begin(), bytes.end()));
+}
+
+std::string TempDirectory::Read(const std::string& name) const {
+  std::ifstream file(PathOf(name), std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+bool TempDirectory::Exists(const std::string& name) const { return std::filesystem::exists(PathOf(name)); }
+
+}  // namespace testing_support

@@ -1,0 +1,64 @@
+// zoba play: the editor headless, on virtual time, fed by a script.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/zuzareve.h"
+#include "platform/headless/headless_host.h"
+#include "platform/pc.h"
+#include "tools/zoba/subcommand.h"
+
+namespace zoba {
+
+namespace {
+
+constexpr int kBadScript = 2;
+
+struct PlayOptions {
+  std::string script;
+  std::string directory = ".";
+};
+
+int Play(const PlayOptions& options) {
+  std::ifstream file(options.script, std::ios::binary);
+  if (!file) {
+    std::cerr << "zoba play: cannot read " << options.script << "\n";
+    return kBadScript;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  platform::PlayScript script;
+  try {
+    script = platform::ParsePlayScript(text.str());
+  } catch (const platform::ScriptError& error) {
+    std::cerr << "zoba play: " << options.script << ": " << error.what() << "\n";
+    return kBadScript;
+  }
+  bool mouseInstalled = !script.noMouse;
+  auto onShot = [](const std::string& name, const platform::Video& video) {
+    std::string error;
+    if (!platform::WriteShot(name, video, error)) std::cerr << "zoba play: shot " << name << ": " << error << "\n";
+  };
+  platform::HeadlessHost host(std::move(script), onShot);
+  auto fileSystem = platform::MakeDirectoryFileSystem(options.directory);
+  const char* comspec = std::getenv("COMSPEC");
+  platform::Pc pc(host, *fileSystem, std::cout, {mouseInstalled, comspec ? comspec : ""});
+  int status = app::RunZuzareve(pc);
+  host.Finish(pc.Display());
+  if (host.RanOut()) std::cerr << "zoba play: the script ran out while the program was still running\n";
+  return status;
+}
+
+}  // namespace
+
+void AddPlay(CLI::App& zoba, int& exitStatus) {
+  auto options = std::make_shared<PlayOptions>();
+  CLI::App* play = zoba.add_subcommand("play", "Run the editor headless on a script of input, on virtual time");
+  play->add_option("SCRIPT", options->script, "The script: one command a line, # starts a comment")->required();
+  play->add_option("--dir", options->directory, "The game folder to run in (default: the current one)")
+      ->check(CLI::ExistingDirectory);
+  play->callback([options, &exitStatus] { exitStatus = Play(*options); });
+}
+
+}  // namespace zoba
