@@ -60,7 +60,9 @@ TEST_F(RoomFileTest, WritingARoomChangesOnlyItsCellsAndReadsBack) {
   ASSERT_EQ(after.size(), bytes.size());
   auto begin = static_cast<std::size_t>(RoomCellsOffset(7));
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i < begin || i >= begin + 384) ASSERT_EQ(after[i], bytes[i]) << "byte " << i;
+    if (i < begin || i >= begin + 384) {
+      ASSERT_EQ(after[i], bytes[i]) << "byte " << i;
+    }
   }
 }
 
