@@ -11,8 +11,6 @@ constexpr int kRight = platform::Video::kWidthPx - 1;
 constexpr int kTop = 0;
 constexpr int kBottom = platform::Video::kHeightPx - 1;
 
-bool IsOnScreen(Point p) { return p.x >= kLeft && p.x <= kRight && p.y >= kTop && p.y <= kBottom; }
-
 bool BothBeyondOneSide(Point a, Point b) {
   return (a.x < kLeft && b.x < kLeft) || (a.x > kRight && b.x > kRight) || (a.y < kTop && b.y < kTop) ||
          (a.y > kBottom && b.y > kBottom);
@@ -45,6 +43,8 @@ void MoveOntoScreen(Point& end, Point other) {
 }
 
 }  // namespace
+
+bool IsOnScreen(Point p) { return p.x >= kLeft && p.x <= kRight && p.y >= kTop && p.y <= kBottom; }
 
 bool ClipToScreen(Point& start, Point& end) {
   // Each move brings an end strictly closer to the other along the line, so this ends.

@@ -12,6 +12,8 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
+bool IsOnScreen(Point p);
+
 // The 16-bit line style as it runs along a line, and in a box from edge to edge: each
 // visited pixel rotates it left by one bit and is set when the bit leaving the top is 1.
 class LineStyle {

@@ -29,7 +29,7 @@ void Screen::PlotPoint(int x, int y, int colour) {
   RequireGraphics();
   SetDrawingColour(colour);
   state_.SetPen(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
-  if (x >= 0 && x < platform::Video::kWidthPx && y >= 0 && y < platform::Video::kHeightPx) {
+  if (IsOnScreen({x, y})) {
     video_.SetPixel(x, y, state_.drawingColour);
   }
 }
