@@ -6,7 +6,10 @@
 namespace {
 
 constexpr std::array kSubcommands{
-    zoba::Subcommand{"play", zoba::AddPlay},
+    zoba::AddPlay,
+    zoba::AddRooms,
+    zoba::AddDiff,
+    zoba::AddRestore,
 };
 
 }  // namespace
@@ -15,7 +18,7 @@ int main(int argc, char** argv) {
   CLI::App app{"zoba: tools for the game's rooms, fonts, tile sheets and pictures"};
   app.require_subcommand(1);
   int exitStatus = 0;
-  for (const auto& subcommand : kSubcommands) subcommand.add(app, exitStatus);
+  for (zoba::AddSubcommand add : kSubcommands) add(app, exitStatus);
   CLI11_PARSE(app, argc, argv);
   return exitStatus;
 }

@@ -1,0 +1,40 @@
+#include "tests/tools/zoba_runner.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace testing_support {
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+CommandResult RunZoba(const std::string& arguments) {
+  static int counter = 0;
+  std::string base = (std::filesystem::temp_directory_path() /
+                      ("zoba-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
+                         .string();
+  std::string command = std::string(ZOBA_BINARY) + " " + arguments + " >" + base + ".out 2>" + base + ".err";
+  int status = std::system(command.c_str());
+  CommandResult result;
+  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = Slurp(base + ".out");
+  result.err = Slurp(base + ".err");
+  std::filesystem::remove(base + ".out");
+  std::filesystem::remove(base + ".err");
+  return result;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace testing_support {
+
+struct CommandResult {
+  int exitStatus = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the zoba binary of this build with the arguments (already quoted for the shell).
+CommandResult RunZoba(const std::string& arguments);
+
+}  // namespace testing_support

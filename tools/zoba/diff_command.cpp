@@ -1,0 +1,59 @@
+// zoba diff: the cells that differ between two room files, as diff reports files.
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "data/room_tables.h"
+#include "tools/zoba/game_folder.h"
+#include "tools/zoba/subcommand.h"
+
+namespace zoba {
+
+namespace {
+
+constexpr int kSame = 0;
+constexpr int kDifferent = 1;
+
+struct DiffOptions {
+  std::string directory = ".";
+  std::string changed = "ZOBA.ROO";
+  std::string reference = "ZOBAROO.BAK";
+};
+
+int Diff(const DiffOptions& options) {
+  GameFolder folder(options.directory);
+  std::vector<std::uint8_t> changed = folder.Read(options.changed);
+  std::vector<std::uint8_t> reference = folder.Read(options.reference);
+  std::ostringstream out;
+  int differences = 0;
+  for (int room = 1; room <= data::kRoomCount; ++room) {
+    data::RoomGrid before = WholeRoom(reference, options.reference, room);
+    data::RoomGrid after = WholeRoom(changed, options.changed, room);
+    for (int row = 1; row <= data::RoomGrid::kRows; ++row) {
+      for (int column = 1; column <= data::RoomGrid::kColumns; ++column) {
+        if (before.At(column, row) == after.At(column, row)) continue;
+        out << "room " << room << " column " << column << " row " << row << ": " << before.At(column, row)
+            << " -> " << after.At(column, row) << "\n";
+        ++differences;
+      }
+    }
+  }
+  if (differences == 0) return kSame;
+  std::cout << "cells of " << options.reference << " -> " << options.changed << "\n" << out.str();
+  return kDifferent;
+}
+
+}  // namespace
+
+void AddDiff(CLI::App& zoba, int& exitStatus) {
+  auto options = std::make_shared<DiffOptions>();
+  CLI::App* diff = zoba.add_subcommand(
+      "diff", "Show the cells where room file A differs from B (default: ZOBA.ROO against ZOBAROO.BAK); exit 0 "
+              "when the rooms are the same, 1 when they differ, 2 on an error");
+  diff->add_option("A", options->changed, "The changed room file (default ZOBA.ROO)");
+  diff->add_option("B", options->reference, "The room file to compare with (default ZOBAROO.BAK)");
+  diff->add_option("--dir", options->directory, "The game folder (default: the current one)");
+  diff->callback([options, &exitStatus] { exitStatus = RunReportingErrors("diff", [&] { return Diff(*options); }); });
+}
+
+}  // namespace zoba
