@@ -51,8 +51,14 @@ class DirectoryFile final : public OsFile {
     return static_cast<std::uint64_t>(info.st_size);
   }
 
+  void Truncate(std::uint64_t length) override {
+    if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) Raise(ErrorFromErrno(errno));
+  }
+
   void Sync() override {
     if (::fsync(fd_) != 0 && errno != EINVAL) Raise(ErrorFromErrno(errno));
+    struct stat info {};
+    if (::fstat(fd_, &info) == 0 && info.st_nlink == 0) Raise(ErrorCode::DeviceIoError);
   }
 
  private:

@@ -20,7 +20,10 @@ class OsFile {
   // Bytes written; fewer than asked when the disk is full.
   virtual std::size_t WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) = 0;
   virtual std::uint64_t Length() = 0;
-  // Puts what was written on stable storage.
+  // Cuts the file back to this length, for undoing a write that stopped part-way.
+  virtual void Truncate(std::uint64_t length) = 0;
+  // Puts what was written on stable storage; a file that is no longer in its folder
+  // fails, since what was written to it is lost when the program ends.
   virtual void Sync() = 0;
 };
 

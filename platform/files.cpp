@@ -112,9 +112,15 @@ void Files::WriteWord(int number, std::int16_t value) {
   if (!slot.writable) Raise(ErrorCode::PathFileAccessError);
   auto word = static_cast<std::uint16_t>(value);
   std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>(word >> 8)};
+  std::uint64_t lengthBefore = slot.file->Length();
   std::size_t written = slot.file->WriteAt(slot.position, bytes);
+  if (written < bytes.size()) {
+    // A word is written whole or not at all: half a cell would be neither the old
+    // value nor the new one. A full disk only stops a write that extends the file.
+    if (written > 0) slot.file->Truncate(std::max(lengthBefore, slot.position));
+    Raise(ErrorCode::DiskFull);
+  }
   slot.position += written;
-  if (written < bytes.size()) Raise(ErrorCode::DiskFull);
 }
 
 void Files::Flush(int number) { Opened(number).file->Sync(); }

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #include "platform/files.h"
 #include "platform/run_time_error.h"
 #include "tests/support/faulty_file_system.h"
@@ -88,12 +90,20 @@ TEST_F(FilesTest, AFileThatMayNotBeWrittenOpensForReadingOnly) {
   EXPECT_EQ(directory.Read("RO.ROO"), "abcd");
 }
 
-TEST_F(FilesTest, AFullDiskStopsAWordPartWay) {
+TEST_F(FilesTest, AFullDiskStopsAtAWholeWord) {
   files.OpenForBytes("F.BIN", 1);
   disk.Injected().bytesBeforeFull = 3;
   files.WriteWord(1, 0x4241);
   EXPECT_EQ(ErrorOf([&] { files.WriteWord(1, 0x4443); }), ErrorCode::DiskFull);
-  EXPECT_EQ(directory.Read("F.BIN"), "ABC");
+  EXPECT_EQ(directory.Read("F.BIN"), "AB") << "no half word is left behind";
+}
+
+TEST_F(FilesTest, AFileRemovedWhileOpenFailsToFlush) {
+  directory.Write("GONE.ROO", "abcd");
+  files.OpenForBytes("GONE.ROO", 1);
+  files.WriteWord(1, 0x4241);
+  std::remove(directory.PathOf("GONE.ROO").c_str());
+  EXPECT_EQ(ErrorOf([&] { files.Flush(1); }), ErrorCode::DeviceIoError);
 }
 
 TEST_F(FilesTest, AFailedFlushIsARunTimeError) {

@@ -18,6 +18,7 @@ class FaultyFile final : public platform::OsFile {
     return inner_->WriteAt(offset, bytes.first(disk_.Allow(bytes.size())));
   }
   std::uint64_t Length() override { return inner_->Length(); }
+  void Truncate(std::uint64_t length) override { inner_->Truncate(length); }
   void Sync() override {
     if (faults_.syncFailure) platform::Raise(*faults_.syncFailure);
     inner_->Sync();
