@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+
+namespace testing_support {
+
+// A folder held in memory, for fuzzing the readers at full speed.
+class MemoryFileSystem final : public platform::FileSystem {
+ public:
+  std::map<std::string, std::vector<std::uint8_t>>& Contents() { return files_; }
+
+  std::unique_ptr<platform::OsFile> Open(const std::string& name, platform::FileAccess access,
+                                         bool create) override;
+  void Replace(const std::string& name, std::span<const std::uint8_t> bytes) override;
+  void Remove(const std::string& name) override { files_.erase(name); }
+  std::vector<std::string> List() override;
+  std::string HostPath() const override { return "."; }
+
+ private:
+  std::map<std::string, std::vector<std::uint8_t>> files_;
+};
+
+}  // namespace testing_support
