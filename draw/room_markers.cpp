@@ -1,0 +1,70 @@
+#include "draw/room_markers.h"
+
+#include <array>
+
+#include "draw/grid_geometry.h"
+
+namespace draw {
+
+namespace {
+
+constexpr int kFirstMarkerSlot = 10;
+constexpr int kSecondMarkerSlot = 7;
+
+struct MarkerPlacement {
+  int room;
+  int slot;
+  int column;
+  int row;
+};
+
+// Each room's first marker, then its second; room 25 has the second one twice.
+constexpr std::array<MarkerPlacement, 51> kMarkerTable{{
+    {1, kFirstMarkerSlot, 8, 2},   {1, kSecondMarkerSlot, 1, 2},
+    {2, kFirstMarkerSlot, 1, 8},   {2, kSecondMarkerSlot, 1, 2},
+    {3, kFirstMarkerSlot, 4, 4},   {3, kSecondMarkerSlot, 16, 11},
+    {4, kFirstMarkerSlot, 1, 6},   {4, kSecondMarkerSlot, 6, 1},
+    {5, kFirstMarkerSlot, 1, 2},   {5, kSecondMarkerSlot, 16, 10},
+    {6, kFirstMarkerSlot, 1, 2},   {6, kSecondMarkerSlot, 16, 2},
+    {7, kFirstMarkerSlot, 16, 7},  {7, kSecondMarkerSlot, 1, 8},
+    {8, kFirstMarkerSlot, 1, 2},   {8, kSecondMarkerSlot, 4, 6},
+    {9, kFirstMarkerSlot, 14, 1},  {9, kSecondMarkerSlot, 9, 12},
+    {10, kFirstMarkerSlot, 3, 12}, {10, kSecondMarkerSlot, 2, 1},
+    {11, kFirstMarkerSlot, 6, 1},  {11, kSecondMarkerSlot, 16, 9},
+    {12, kFirstMarkerSlot, 1, 4},  {12, kSecondMarkerSlot, 16, 4},
+    {13, kFirstMarkerSlot, 1, 2},  {13, kSecondMarkerSlot, 16, 6},
+    {14, kFirstMarkerSlot, 2, 1},  {14, kSecondMarkerSlot, 10, 12},
+    {15, kFirstMarkerSlot, 1, 3},  {15, kSecondMarkerSlot, 8, 12},
+    {16, kFirstMarkerSlot, 8, 2},  {16, kSecondMarkerSlot, 8, 1},
+    {17, kFirstMarkerSlot, 8, 11}, {17, kSecondMarkerSlot, 13, 1},
+    {18, kFirstMarkerSlot, 8, 11}, {18, kSecondMarkerSlot, 8, 1},
+    {19, kFirstMarkerSlot, 16, 2}, {19, kSecondMarkerSlot, 1, 11},
+    {20, kFirstMarkerSlot, 16, 2}, {20, kSecondMarkerSlot, 1, 4},
+    {21, kFirstMarkerSlot, 16, 6}, {21, kSecondMarkerSlot, 1, 2},
+    {22, kFirstMarkerSlot, 16, 11}, {22, kSecondMarkerSlot, 8, 1},
+    {23, kFirstMarkerSlot, 1, 2},  {23, kSecondMarkerSlot, 16, 5},
+    {24, kFirstMarkerSlot, 1, 6},  {24, kSecondMarkerSlot, 10, 1},
+    {25, kFirstMarkerSlot, 2, 11}, {25, kSecondMarkerSlot, 16, 6},
+    {25, kSecondMarkerSlot, 16, 7},
+}};
+
+constexpr int kCaptionRoom = 18;
+constexpr int kCaptionRow = 1;
+constexpr int kCaptionColumn = 14;
+constexpr std::string_view kCaption = "The Crypt of Zobari!";
+
+}  // namespace
+
+void DrawRoomMarkers(Screen& screen, platform::Pc& pc, const TileSet& tiles, int room) {
+  for (const MarkerPlacement& marker : kMarkerTable) {
+    if (marker.room != room) continue;
+    TileImage image{TileImage::Source::Slot, marker.slot};
+    PutImage(screen, CellLeftPx(marker.column), CellTopPx(marker.row), WordsOf(tiles, image), 0, PutAction::Or);
+  }
+  if (room == kCaptionRoom) {
+    pc.SetCursor(kCaptionRow, kCaptionColumn);
+    pc.PrintLine(kCaption);
+  }
+}
+
+}  // namespace draw

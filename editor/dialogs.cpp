@@ -1,0 +1,149 @@
+#include "editor/dialogs.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "data/room_file.h"
+#include "editor/dialog_box.h"
+#include "editor/editor_screen.h"
+#include "editor/mouse.h"
+#include "editor/room_change.h"
+
+namespace editor {
+
+namespace {
+
+constexpr std::array<PlacedText, 2> kConfirmationTexts{{
+    {"room saved ...", 134, 113, Colour(15)},
+    {"press any key", 134, 122, Colour(9)},
+}};
+
+// The last two overlap into "yes", "no" and "cancel" with their first letters highlighted.
+constexpr std::array<PlacedText, 4> kPromptTexts{{
+    {"room not saved", 133, 113, Colour(15)},
+    {"save now?", 135, 122, Colour(9)},
+    {"es  o  ancel", 141, 130, kLabel},
+    {"y   n  c     ", 135, 130, kHighlight},
+}};
+
+enum class Answer : std::uint8_t { Yes, No, Cancel };
+
+// The three words of the prompt as a click finds them, bounds inclusive.
+struct AnswerArea {
+  int firstXPx;
+  int lastXPx;
+  Answer answer;
+};
+constexpr std::array<AnswerArea, 3> kAnswerAreas{{{135, 150, Answer::Yes}, {160, 170, Answer::No},
+                                                   {175, 210, Answer::Cancel}}};
+constexpr int kAnswerFirstRowPx = 130;
+constexpr int kAnswerLastRowPx = 134;
+
+AfterDialog RedrawSameRoom(Session& session) {
+  session.state.choiceFramesFlag = true;
+  HideCursor(session.pc);
+  FullRedraw(session);
+  return AfterDialog::EditorLoop;
+}
+
+AfterDialog PreviousRoom(Session& session) {
+  GoPreviousRoom(session);
+  return AfterDialog::EditorLoop;
+}
+
+AfterDialog NextRoom(Session& session) {
+  GoNextRoom(session);
+  return AfterDialog::EditorLoop;
+}
+
+AfterDialog QuitScreen(Session& /*session*/) { return AfterDialog::QuitScreen; }
+
+// By PendingAction: none, previous room, next room, quit.
+constexpr std::array<AfterDialog (*)(Session&), 4> kPendingActions{RedrawSameRoom, PreviousRoom, NextRoom,
+                                                                   QuitScreen};
+
+// A click that releases before the confirmation is drawn must not close it.
+void WaitForButtonsUp(Session& session) {
+  while (ReadMouse(session.pc).buttons != 0 && !session.pc.CloseRequested()) {
+  }
+}
+
+// A press or a key ends the wait, and so does the window's close button, which stays
+// requested for the editor loop to take as a quit request.
+void WaitForKeyOrClick(Session& session) {
+  DialogBorder border;
+  for (;;) {
+    if (ReadMouse(session.pc).buttons != 0) return;
+    border.Step(session);
+    if (!session.pc.PollKey().empty() || session.pc.CloseRequested()) return;
+  }
+}
+
+std::optional<Answer> ClickedAnswer(const MouseState& mouse) {
+  if (mouse.buttons == 0 || mouse.yPx < kAnswerFirstRowPx || mouse.yPx > kAnswerLastRowPx) return std::nullopt;
+  for (const AnswerArea& area : kAnswerAreas) {
+    if (mouse.xPx >= area.firstXPx && mouse.xPx <= area.lastXPx) return area.answer;
+  }
+  return std::nullopt;
+}
+
+// "y" and "n" in either case answer; every other key, Esc and the arrows included, cancels.
+std::optional<Answer> KeyedAnswer(const std::string& key) {
+  if (key.empty()) return std::nullopt;
+  if (key == "y" || key == "Y") return Answer::Yes;
+  if (key == "n" || key == "N") return Answer::No;
+  return Answer::Cancel;
+}
+
+Answer WaitForAnswer(Session& session) {
+  DialogBorder border;
+  for (;;) {
+    // The prompt is already asking, so the window's close button adds nothing.
+    if (session.pc.CloseRequested()) session.pc.TakeCloseRequest();
+    std::optional<Answer> answer = ClickedAnswer(ReadMouse(session.pc));
+    if (!answer) answer = KeyedAnswer(session.pc.PollKey());
+    if (answer) return *answer;
+    border.Step(session);
+  }
+}
+
+AfterDialog StayWithChanges(Session& session) {
+  EditorState& state = session.state;
+  state.choiceFramesFlag = true;
+  state.keepBufferFlag = true;
+  state.pendingAction = PendingAction::None;
+  HideCursor(session.pc);
+  FullRedraw(session);
+  return AfterDialog::EditorLoop;
+}
+
+}  // namespace
+
+AfterDialog CarryOutPendingAction(Session& session) {
+  return kPendingActions[static_cast<std::size_t>(session.state.pendingAction)](session);
+}
+
+AfterDialog SaveCurrentRoom(Session& session) {
+  data::WriteRoom(session.pc.Disk(), session.state.currentRoom, session.state.roomGrid);
+  session.state.dirtyFlag = false;
+  DrawDialogBox(session, kConfirmationTexts);
+  WaitForButtonsUp(session);
+  WaitForKeyOrClick(session);
+  return CarryOutPendingAction(session);
+}
+
+AfterDialog AskSaveChanges(Session& session) {
+  DrawDialogBox(session, kPromptTexts);
+  switch (WaitForAnswer(session)) {
+    case Answer::Yes:
+      return SaveCurrentRoom(session);
+    case Answer::No:
+      return CarryOutPendingAction(session);
+    case Answer::Cancel:
+      break;
+  }
+  return StayWithChanges(session);
+}
+
+}  // namespace editor

@@ -1,0 +1,193 @@
+#include "editor/editor_loop.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/room_tables.h"
+#include "draw/grid_geometry.h"
+#include "draw/room_markers.h"
+#include "editor/dialogs.h"
+#include "editor/mouse.h"
+#include "editor/palette.h"
+
+namespace editor {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+enum class Action : std::uint8_t { PreviousRoom, NextRoom, Save, Quit, Help, ChooseLeft, ChooseRight, Paint };
+
+struct KeyAction {
+  std::string_view key;
+  Action action;
+};
+
+// Extended keys read as character 0 and the scan code.
+constexpr std::array<KeyAction, 11> kKeyTable{{
+    {"\0K"sv, Action::PreviousRoom},
+    {"\0H"sv, Action::PreviousRoom},
+    {"\0M"sv, Action::NextRoom},
+    {"\0P"sv, Action::NextRoom},
+    {"s"sv, Action::Save},
+    {"S"sv, Action::Save},
+    {"\x1b"sv, Action::Quit},
+    {"q"sv, Action::Quit},
+    {"Q"sv, Action::Quit},
+    {"h"sv, Action::Help},
+    {"H"sv, Action::Help},
+}};
+
+// The first area that holds the pointer wins; bounds inclusive.
+struct PointerArea {
+  int firstXPx;
+  int lastXPx;
+  int firstYPx;
+  int lastYPx;
+  Action action;
+};
+
+constexpr int kLastScreenRowPx = 199;
+
+constexpr std::array<PointerArea, 6> kPointerTable{{
+    {14, 36, 130, 134, Action::Save},
+    {14, 36, 137, 141, Action::Quit},
+    {14, 36, 144, 148, Action::Help},
+    {9, 25, 0, kLastScreenRowPx, Action::ChooseLeft},
+    {26, 42, 0, kLastScreenRowPx, Action::ChooseRight},
+    {51, 306, 0, 191, Action::Paint},
+}};
+
+std::optional<Action> KeyActionOf(const std::string& key) {
+  for (const KeyAction& row : kKeyTable) {
+    if (row.key == key) return row.action;
+  }
+  return std::nullopt;
+}
+
+std::optional<Action> PointerActionAt(int xPx, int yPx) {
+  for (const PointerArea& area : kPointerTable) {
+    if (xPx >= area.firstXPx && xPx <= area.lastXPx && yPx >= area.firstYPx && yPx <= area.lastYPx) {
+      return area.action;
+    }
+  }
+  return std::nullopt;
+}
+
+// The window's close button asks to quit, as "q" does.
+std::optional<Action> TakeKey(platform::Pc& pc) {
+  if (pc.CloseRequested()) {
+    pc.TakeCloseRequest();
+    return Action::Quit;
+  }
+  return KeyActionOf(pc.PollKey());
+}
+
+PassEnd AfterwardsIn(AfterDialog after) { return after == AfterDialog::QuitScreen ? PassEnd::Quit : PassEnd::Redrawn; }
+
+// Type-ahead is dropped so that a row of arrow keys moves one room only.
+PassEnd LeaveRoom(Session& session, PendingAction leaving) {
+  EditorState& state = session.state;
+  session.pc.FlushKeyboard();
+  state.choiceFramesFlag = true;
+  state.pendingAction = leaving;
+  return AfterwardsIn(state.dirtyFlag ? AskSaveChanges(session) : CarryOutPendingAction(session));
+}
+
+// Only the left and the right button alone have a chosen tile.
+bool HasChoice(int buttons) { return buttons == kLeftButtonState || buttons == kRightButtonState; }
+
+void ChooseTile(Session& session, const MouseState& mouse, PaletteColumn column) {
+  if (!HasChoice(mouse.buttons)) return;
+  if (std::optional<data::TileCode> code = PaletteCodeAt(column, mouse.yPx)) {
+    session.state.Choice(mouse.buttons).tile = *code;
+  }
+  // Redrawn even when the click chose nothing.
+  session.state.choiceFramesFlag = true;
+}
+
+void PaintCell(Session& session, const MouseState& mouse) {
+  if (!HasChoice(mouse.buttons)) return;
+  EditorState& state = session.state;
+  HideCursor(session.pc);
+  int column = (mouse.xPx - draw::kGridLeftPx) / draw::kTilePx + 1;
+  int row = (mouse.yPx - draw::kGridTopPx) / draw::kTilePx + 1;
+  data::TileCode code = state.Choice(mouse.buttons).tile;
+  state.roomGrid.At(column, row) = code;
+  draw::PutTile(session.screen, session.tiles, code, data::RoomStyle(state.currentRoom), draw::TileContext::Paint,
+                draw::CellLeftPx(column), draw::CellTopPx(row));
+  // Marked as changed even when the cell already held the code.
+  state.dirtyFlag = true;
+  ShowCursor(session.pc);
+}
+
+PassEnd Act(Session& session, Action action, const MouseState& mouse) {
+  switch (action) {
+    case Action::PreviousRoom:
+      return LeaveRoom(session, PendingAction::PreviousRoom);
+    case Action::NextRoom:
+      return LeaveRoom(session, PendingAction::NextRoom);
+    case Action::Save:
+      return AfterwardsIn(SaveCurrentRoom(session));
+    case Action::Quit:
+      return RequestQuit(session) ? PassEnd::Quit : PassEnd::Redrawn;
+    case Action::Help:
+      return PassEnd::Help;
+    case Action::ChooseLeft:
+      ChooseTile(session, mouse, PaletteColumn::Left);
+      break;
+    case Action::ChooseRight:
+      ChooseTile(session, mouse, PaletteColumn::Right);
+      break;
+    case Action::Paint:
+      PaintCell(session, mouse);
+      break;
+  }
+  return PassEnd::AwaitRetrace;
+}
+
+}  // namespace
+
+bool RequestQuit(Session& session) {
+  if (!session.state.dirtyFlag) return true;
+  session.state.pendingAction = PendingAction::Quit;
+  return AskSaveChanges(session) == AfterDialog::QuitScreen;
+}
+
+PassEnd EditorPass(Session& session) {
+  platform::Pc& pc = session.pc;
+  EditorState& state = session.state;
+  ShowCursor(pc);
+  MouseState mouse = ReadMouse(pc);
+  if (state.choiceFramesFlag) {
+    state.choiceFramesFlag = false;
+    HideCursor(pc);
+    RedrawChoiceFrames(session);
+    ShowCursor(pc);
+  }
+  draw::DrawRoomMarkers(session.screen, pc, session.tiles, state.currentRoom);
+  if (std::optional<Action> action = TakeKey(pc)) return Act(session, *action, mouse);
+  if (mouse.buttons == 0) return PassEnd::AwaitRetrace;
+  if (std::optional<Action> action = PointerActionAt(mouse.xPx, mouse.yPx)) return Act(session, *action, mouse);
+  return PassEnd::AwaitRetrace;
+}
+
+Exit EditorLoop(Session& session) {
+  for (;;) {
+    switch (EditorPass(session)) {
+      case PassEnd::AwaitRetrace:
+        session.pc.WaitVerticalRetrace();
+        break;
+      case PassEnd::Redrawn:
+        break;
+      case PassEnd::Help:
+        return Exit::Help;
+      case PassEnd::Quit:
+        return Exit::Quit;
+    }
+  }
+}
+
+}  // namespace editor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/display_profile.h"
+#include "draw/glyph_table.h"
+#include "draw/screen.h"
+#include "draw/tile_set.h"
+#include "editor/editor_state.h"
+#include "platform/pc.h"
+
+namespace editor {
+
+// What the editor works on; the program's entry owns all of it.
+struct Session {
+  platform::Pc& pc;
+  draw::Screen& screen;
+  const draw::GlyphTable& glyphs;
+  const app::DisplayProfile& profile;
+  const draw::TileSet& tiles;
+  EditorState& state;
+};
+
+}  // namespace editor
