@@ -1,0 +1,134 @@
+#include "platform/sdl/window_host.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "platform/run_time_error.h"
+#include "platform/sdl/cursor_image.h"
+#include "platform/sdl/key_translation.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/video.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kNoDisplayStatus = 1;
+
+std::optional<MouseButton> ButtonOf(std::uint8_t sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+      return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::Middle;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool NeedsRedraw(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+WindowHost::WindowHost(std::ostream& errors) : errors_(errors) {}
+
+WindowHost::~WindowHost() = default;
+
+void WindowHost::OpenWindow() {
+  try {
+    window_ = std::make_unique<SdlWindow>();
+  } catch (const std::runtime_error& failure) {
+    errors_ << "zuzareve: " << failure.what() << '\n';
+    errors_.flush();
+    throw HostStopped{kNoDisplayStatus};
+  }
+}
+
+void WindowHost::Present(const Frame& frame) {
+  if (!window_) {
+    // Until the first graphics screen the terminal is the text screen.
+    if (!frame.video.IsGraphics()) return;
+    OpenWindow();
+  }
+  if (change_.Update(frame)) {
+    PaintFrame(frame, MouseCursor(), picture_);
+    window_->Show(picture_);
+  } else if (redrawDue_) {
+    window_->Redraw();
+  }
+  redrawDue_ = false;
+}
+
+void WindowHost::PollEvents(std::vector<InputEvent>& events) {
+  if (interrupt_.Take()) events.emplace_back(CloseEvent{});
+  if (window_) TakeWindowEvents(events);
+}
+
+void WindowHost::TakeWindowEvents(std::vector<InputEvent>& events) {
+  std::vector<KeyEvent> typed;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    redrawDue_ = redrawDue_ || NeedsRedraw(event);
+    switch (event.type) {
+      case SDL_QUIT:
+        events.emplace_back(CloseEvent{});
+        break;
+      case SDL_KEYDOWN:
+        if (IsFullscreenToggle(event.key.keysym.sym, event.key.keysym.mod)) {
+          window_->ToggleFullscreen();
+        } else if (auto key = KeyForPress(event.key.keysym.sym, event.key.keysym.mod)) {
+          events.emplace_back(*key);
+        }
+        break;
+      case SDL_TEXTINPUT:
+        typed.clear();
+        AppendTypedKeys(event.text.text, static_cast<std::uint16_t>(SDL_GetModState()), typed);
+        for (const KeyEvent& key : typed) events.emplace_back(key);
+        break;
+      case SDL_MOUSEMOTION: {
+        ScreenPoint point = window_->PointerAt(event.motion.x, event.motion.y);
+        events.emplace_back(PointerEvent{point.xPx, point.yPx});
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (auto button = ButtonOf(event.button.button)) {
+          ScreenPoint point = window_->PointerAt(event.button.x, event.button.y);
+          bool down = event.type == SDL_MOUSEBUTTONDOWN;
+          auto bit = static_cast<std::uint8_t>(*button);
+          buttonsDown_ = static_cast<std::uint8_t>(down ? buttonsDown_ | bit : buttonsDown_ & ~bit);
+          events.emplace_back(PointerEvent{point.xPx, point.yPx});
+          events.emplace_back(ButtonEvent{*button, down});
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        // A button let go in another window never comes back as a release here.
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseButtons(events);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void WindowHost::ReleaseButtons(std::vector<InputEvent>& events) {
+  for (auto button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+    if (buttonsDown_ & static_cast<std::uint8_t>(button)) events.emplace_back(ButtonEvent{button, false});
+  }
+  buttonsDown_ = 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/sdl/frame_change.h"
+#include "platform/sdl/frame_picture.h"
+#include "platform/sdl/host_clock.h"
+#include "platform/sdl/interrupt_signal.h"
+
+namespace platform {
+
+class SdlWindow;
+
+// The real machine: a window that opens with the first graphics frame (until then the
+// text screen is the terminal), its keyboard and mouse, the steady clock and Ctrl+C.
+class WindowHost final : public Host {
+ public:
+  // Reports why no window could be opened on errors, then stops the program with
+  // HostStopped{1}.
+  explicit WindowHost(std::ostream& errors);
+  ~WindowHost() override;
+
+  void PollEvents(std::vector<InputEvent>& events) override;
+  std::int64_t NowMicros() override { return clock_.NowMicros(); }
+  void SleepUntilMicros(std::int64_t micros) override { clock_.SleepUntilMicros(micros); }
+  void Present(const Frame& frame) override;
+
+ private:
+  void OpenWindow();
+  void TakeWindowEvents(std::vector<InputEvent>& events);
+  void ReleaseButtons(std::vector<InputEvent>& events);
+
+  std::ostream& errors_;
+  HostClock clock_;
+  InterruptSignal interrupt_;
+  std::unique_ptr<SdlWindow> window_;
+  FrameChange change_;
+  Picture picture_;
+  // The window was resized or uncovered and must be drawn although the frame is the same.
+  bool redrawDue_ = false;
+  std::uint8_t buttonsDown_ = 0;
+};
+
+}  // namespace platform
