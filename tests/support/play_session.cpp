@@ -8,8 +8,6 @@
 
 namespace testing_support {
 
-namespace {
-
 Shot Capture(const platform::Video& video) {
   Shot shot;
   shot.mode = video.Mode();
@@ -18,8 +16,6 @@ Shot Capture(const platform::Video& video) {
   for (int row = 1; row <= platform::Video::kTextRows; ++row) shot.textRows.emplace_back(video.TextRow(row));
   return shot;
 }
-
-}  // namespace
 
 void Shot::SaveForInspection(const std::string& name) const {
   std::ostringstream unused;

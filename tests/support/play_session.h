@@ -22,6 +22,9 @@ struct Shot {
   void SaveForInspection(const std::string& name) const;
 };
 
+// The screen as it is now.
+Shot Capture(const platform::Video& video);
+
 struct PlayResult {
   int exitStatus = 0;
   bool ranOut = false;
