@@ -44,9 +44,10 @@ constexpr std::string_view kContactSeparators = "_@.";
 
 // The picture's own writing under the credits is cleared before ours goes on.
 constexpr std::array<Box, 2> kWebCreditBoxes{{{26, 183, 146, 189}, {26, 190, 292, 198}}};
-constexpr std::array<Box, 4> kCreditBoxes{{{137, 52, 196, 57}, {145, 33, 273, 48}, {147, 59, 233, 65},
-                                           {147, 73, 236, 80}}};
-constexpr std::array<PlacedText, 2> kWebCreditTexts{{{kWebSiteCaption, 28, 185, 1}, {WebAddress, 28, 192, 1}}};
+constexpr std::array<Box, 4> kCreditBoxes{
+    {{137, 52, 196, 57}, {145, 33, 273, 48}, {147, 59, 233, 65}, {147, 73, 236, 80}}};
+constexpr std::array<PlacedText, 2> kWebCreditTexts{
+    {{kWebSiteCaption, 28, 185, 1}, {WebAddress, 28, 192, 1}}};
 constexpr std::array<PlacedText, 4> kCreditTexts{{
     {kAuthorsCredit, 137, 53, 1},
     {kYearAndMakerCredit, 147, 60, 1},
@@ -73,13 +74,13 @@ constexpr std::array<TitleWordLayer, 2> kTitleWordLayers{{{149, 150, 34, 3, ""},
 // The figure beside the menu; the fourth string begins with its eyes, the last fills it.
 constexpr std::array<std::string_view, 6> kFigure{{
     "bm39,120c1br17r11f2d2fd3fdfr2euerd4gl2hl3hl3gl3br3u2huh2uhu2h2l4g6d3f2df2d3gldrfr3ehe5hu3hu2huhuh",
-    "bm39,120c1bd23br6e4f5rf2rf3rfrgfd5gdf3re2f2rere3u8e5u5e4f5g4lg3lg2l2d10gdg3l3gl5hl3hueu7h3l2hl2h9ue3rbm+39,"
-    "-3rf4dbm-17,+12g2hl2gh2bd4br3r2hbd3l2f",
+    "bm39,120c1bd23br6e4f5rf2rf3rfrgfd5gdf3re2f2rere3u8e5u5e4f5g4lg3lg2l2d10gdg3l3gl5hl3hueu7h3l2hl2h9ue3r"
+    "bm+39,-3rf4dbm-17,+12g2hl2gh2bd4br3r2hbd3l2f",
     "bm39,120c1bd17br8u2h3l2g2dgdf2rfrbu2uruh2blbd2dbd2br51e3u2h3l2g2d2bd1br5ghuehgd2",
     "bm39,120c1br27bd18drubm39,120c1br35bd18drubm39,120c1br26bd14rdrfdhlhbr10bdfe2lugd",
     "bm39,120c1br33bd19fdf3re3rd4g3l3hgl2gl4hlh2u2hurf2rfeue2fr2bm39,120c1br16bd20d3br10bd8r11br4bu10u2h2",
-    "bm39,120bf11br5p1,1br15p1,1br5p1,1bm39,120bm+10,+25p1,1br35p1,1bm39,120c1br14bd31d4fd3rd3f4rfr3dr7ur4ur3e2re2u2"
-    "eu9h",
+    "bm39,120bf11br5p1,1br15p1,1br5p1,1bm39,120bm+10,+25p1,1br35p1,1"
+    "bm39,120c1br14bd31d4fd3rd3f4rfr3dr7ur4ur3e2re2u2eu9h",
 }};
 
 constexpr std::string_view kEyeStart = "bm39,120c";
@@ -137,9 +138,11 @@ void DrawTitleMenu(Program& program) {
 }
 
 int BlinkEyes(draw::Screen& screen, int eyeColour) {
-  draw::DrawCommands(screen, std::string(kEyeStart) + std::to_string(eyeColour) + std::string(kEyeStrokes[0]));
+  draw::DrawCommands(screen,
+                     std::string(kEyeStart) + std::to_string(eyeColour) + std::string(kEyeStrokes[0]));
   int nextColour = eyeColour == 2 ? 3 : 2;
-  draw::DrawCommands(screen, std::string(kEyeStart) + std::to_string(nextColour) + std::string(kEyeStrokes[1]));
+  draw::DrawCommands(screen,
+                     std::string(kEyeStart) + std::to_string(nextColour) + std::string(kEyeStrokes[1]));
   return nextColour;
 }
 

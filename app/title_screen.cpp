@@ -62,7 +62,8 @@ void ShowTitlePicture(Program& program) {
 void DrawMarquee(Program& program, const std::array<int, 3>& colours) {
   for (std::size_t i = 0; i < kMarqueeText.size(); ++i) {
     int xPx = kMarqueeXPx + kCellWidthPx * static_cast<int>(i + 1);
-    draw::DrawText(program.screen, program.glyphs, xPx, kMarqueeYPx, kMarqueeText.substr(i, 1), colours[i % 3]);
+    draw::DrawText(program.screen, program.glyphs, xPx, kMarqueeYPx, kMarqueeText.substr(i, 1),
+                   colours[i % 3]);
   }
 }
 

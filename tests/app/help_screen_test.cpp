@@ -20,7 +20,8 @@ class HelpScreen : public ::testing::Test {
   void SetUp() override { folder.Write("ZUZAREVE.TXT", std::string(kHelpText)); }
 
   // Help as the editor opens it: in the profile's mode, with unsaved changes.
-  bool Run(const std::string& script, DisplayChoice choice = DisplayChoice::Colour4, const std::string& comspec = "") {
+  bool Run(const std::string& script, DisplayChoice choice = DisplayChoice::Colour4,
+           const std::string& comspec = "") {
     session = std::make_unique<ScreenSession>(folder.Path(), script, comspec);
     DisplayProfile profile = ProfileFor(choice);
     return session->Run([&profile](Program& program) {

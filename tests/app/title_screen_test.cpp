@@ -120,10 +120,10 @@ TEST_F(TitleScreen, TheKeyThatEndsTheMarqueeIsUsedUp) {
 }
 
 TEST_F(TitleScreen, OnTheMenuOnlyOneTwoAndEscapeAct) {
-  Outcome outcome = Run(
-      "key space\nwait 5\n"
-      "key up\nkey down\nkey left\nkey right\nkey f1\nkey f12\nkey home\nkey del\n"
-      "key a\nkey q\nkey 3\nkey 0\nkey enter\nwait 10\nkey 2\nwait 2\n");
+  Outcome outcome =
+      Run("key space\nwait 5\n"
+          "key up\nkey down\nkey left\nkey right\nkey f1\nkey f12\nkey home\nkey del\n"
+          "key a\nkey q\nkey 3\nkey 0\nkey enter\nwait 10\nkey 2\nwait 2\n");
   EXPECT_TRUE(outcome.ended);
   EXPECT_EQ(outcome.choice, DisplayChoice::Colour4) << "every key before the 2 is ignored";
 }
