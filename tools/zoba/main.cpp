@@ -10,6 +10,7 @@ constexpr std::array kSubcommands{
     zoba::AddRooms,
     zoba::AddDiff,
     zoba::AddRestore,
+    zoba::AddDraw,
 };
 
 }  // namespace
