@@ -60,17 +60,22 @@ std::uint8_t Combine(PutAction action, unsigned old, unsigned image, unsigned ma
 
 [[noreturn]] void Illegal() { platform::Raise(platform::ErrorCode::IllegalFunctionCall); }
 
-// Packs one pixel row of the screen, plane after plane, leaving the fill bits 0.
+// Packs one pixel row of the screen, plane after plane, a byte at a time; the fill bits
+// after the last pixel stay 0.
 void CaptureRow(const platform::Video& video, const PixelFormat& format, int left, int y, int widthPx,
                 std::span<std::int16_t> block, std::size_t at) {
   std::size_t rowBytes = PixelFormat::RowBytes(static_cast<unsigned>(widthPx * format.bitsPerPixel));
   for (int plane = 0; plane < format.planes; ++plane, at += rowBytes) {
-    for (std::size_t i = 0; i < rowBytes; ++i) SetByteAt(block, at + i, 0);
+    unsigned byte = 0;
     for (int i = 0; i < widthPx; ++i) {
       unsigned bits = (unsigned{video.Pixel(left + i, y)} >> (plane * format.bitsPerPixel)) & format.Mask();
-      std::size_t byte = at + format.ByteOf(i);
-      SetByteAt(block, byte, ByteAt(block, byte) | (bits << format.Shift(i)));
+      byte |= bits << format.Shift(i);
+      if (format.Shift(i) == 0) {
+        SetByteAt(block, at + format.ByteOf(i), byte);
+        byte = 0;
+      }
     }
+    if (format.Shift(widthPx - 1) != 0) SetByteAt(block, at + format.ByteOf(widthPx - 1), byte);
   }
 }
 

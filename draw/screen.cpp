@@ -61,8 +61,13 @@ void Screen::FillBox(int x1, int y1, int x2, int y2, int colour) {
   int right = std::min(std::max(x1, x2), platform::Video::kWidthPx - 1);
   int top = std::max(std::min(y1, y2), 0);
   int bottom = std::min(std::max(y1, y2), platform::Video::kHeightPx - 1);
+  if (left > right || top > bottom) return;
+  std::span<std::uint8_t> pixels = video_.Pixels();
   for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) video_.SetPixel(x, y, state_.drawingColour);
+    auto rowStart = static_cast<std::size_t>(y * platform::Video::kWidthPx);
+    std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(rowStart + static_cast<std::size_t>(left)),
+              pixels.begin() + static_cast<std::ptrdiff_t>(rowStart + static_cast<std::size_t>(right) + 1),
+              state_.drawingColour);
   }
 }
 
