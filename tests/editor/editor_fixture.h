@@ -1,0 +1,115 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/display_profile.h"
+#include "data/room_grid.h"
+#include "draw/glyph_table.h"
+#include "draw/screen.h"
+#include "draw/tile_set.h"
+#include "editor/editor_loop.h"
+#include "editor/editor_state.h"
+#include "editor/session.h"
+#include "platform/headless/headless_host.h"
+#include "platform/pc.h"
+#include "tests/support/play_session.h"
+#include "tests/support/temp_directory.h"
+
+namespace editor_testing {
+
+using platform::ScreenMode;
+
+// The pixel (u, v) of image slot k in the test tile sheets: an outline, dots and holes
+// of colour 0 in a pattern that differs from slot to slot, in the colours of the mode.
+std::uint8_t SheetPixel(ScreenMode mode, int slot, int u, int v);
+
+// A tile sheet of the mode with all 34 slots, made by drawing the pixels above and
+// capturing them.
+std::vector<std::uint8_t> TileSheetFile(ScreenMode mode);
+
+// A letter font whose strokes stay inside the 5×5 cell and end at column 6, row 0.
+void SetTestFont(draw::GlyphTable& glyphs);
+
+// The cells of each room in the test room file: all codes of the palette, 12, and
+// codes without an image (13, -1, 1000), shifted from room to room.
+data::TileCode StoredCell(int room, int column, int row);
+// The room file: 25 rooms of the cells above, every other byte from a pattern.
+std::string RoomFileBytes();
+// The 384 bytes of room n's cells in a room file.
+std::string RoomBytes(const std::string& roomFile, int room);
+
+// A game folder with the room file and both tile sheets.
+class GameFolder {
+ public:
+  GameFolder();
+  const std::string& Path() const { return directory_.Path(); }
+  std::string RoomFile() const { return directory_.Read("ZOBA.ROO"); }
+  const testing_support::TempDirectory& Directory() const { return directory_; }
+
+ private:
+  testing_support::TempDirectory directory_;
+};
+
+// The editor on a headless host, after the display-mode choice: the room file open,
+// the mouse reset, the tile set built and the first full redraw made. Input comes from
+// a play script.
+class EditorRun {
+ public:
+  EditorRun(const GameFolder& folder, ScreenMode mode, const std::string& script);
+
+  // The editor loop until it ends; nothing when the script ran out first.
+  std::optional<editor::Exit> Loop();
+
+  editor::Session& Session() { return session_; }
+  editor::EditorState& State() { return state_; }
+  const draw::TileSet& Tiles() const { return tiles_; }
+  const app::DisplayProfile& Profile() const { return profile_; }
+  const platform::Video& Video() const { return pc_.Display(); }
+  std::uint8_t Pixel(int x, int y) const { return pc_.Display().Pixel(x, y); }
+  const testing_support::Shot& Shot(const std::string& name) const { return shots_.at(name); }
+  bool HasShot(const std::string& name) const { return shots_.contains(name); }
+  // Shows another room as the first redraw would, before the loop runs.
+  void ShowRoom(int room);
+
+ private:
+  std::map<std::string, testing_support::Shot> shots_;
+  platform::HeadlessHost host_;
+  std::unique_ptr<platform::FileSystem> disk_;
+  std::ostringstream console_;
+  platform::Pc pc_;
+  draw::Screen screen_;
+  draw::GlyphTable glyphs_;
+  app::DisplayProfile profile_;
+  draw::TileSet tiles_;
+  editor::EditorState state_;
+  editor::Session session_;
+};
+
+// Names the cases of tests that run in both modes.
+inline std::string ModeName(const ::testing::TestParamInfo<ScreenMode>& info) {
+  return info.param == ScreenMode::Colour4 ? "Colour4" : "Colour16";
+}
+
+// The 16×16 pixels of a sheet slot.
+std::vector<std::uint8_t> SlotPixels(ScreenMode mode, int slot);
+// ComposedTile 1 to 4 as the tile set's table of their content gives them.
+std::vector<std::uint8_t> ComposedPixels(ScreenMode mode, int number);
+// The image a code shows in a context for a room style; nothing where none is drawn.
+std::optional<std::vector<std::uint8_t>> ExpectedImage(ScreenMode mode, data::TileCode code, char style,
+                                                       draw::TileContext context);
+// The pixels put with OR over the old ones.
+std::vector<std::uint8_t> Ored(std::vector<std::uint8_t> under, const std::vector<std::uint8_t>& over);
+
+// The 16×16 pixels of the screen from (x, y) on, row by row.
+std::vector<std::uint8_t> CellPixels(const platform::Video& video, int x, int y);
+std::vector<std::uint8_t> CellPixels(const testing_support::Shot& shot, int x, int y);
+
+}  // namespace editor_testing
