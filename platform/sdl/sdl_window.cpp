@@ -12,7 +12,25 @@ namespace {
 
 constexpr int kFourThreeHeightPx = Video::kWidthPx * 3 / 4;
 
-[[noreturn]] void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+[[noreturn]] void Fail(const std::string& cause) {
+  SDL_Quit();
+  throw std::runtime_error(cause);
+}
+
+bool Unset(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return !value || !*value;
+}
+
+// Without a display SDL falls back to drivers that draw into memory, where nobody sees
+// the window; those count only when the user asks for them by name.
+void RequireVisibleDisplay() {
+  if (!Unset("SDL_VIDEODRIVER")) return;
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy") return;
+  const char* variable = Unset("WAYLAND_DISPLAY") ? "DISPLAY" : "WAYLAND_DISPLAY";
+  Fail(std::string("no display to open the window on (") + variable + "=" + SDL_getenv(variable) + " does not answer)");
+}
 
 // The largest whole multiple of 320x240 that leaves a tenth of the desktop free.
 SDL_Point InitialSizePt() {
@@ -35,22 +53,24 @@ SdlWindow::SdlWindow() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
+#ifdef __unix__
+  // Asked without a display, the display libraries print warnings of their own first.
+  if (Unset("SDL_VIDEODRIVER") && Unset("DISPLAY") && Unset("WAYLAND_DISPLAY")) {
+    throw std::runtime_error("no display to open the window on (DISPLAY is not set)");
+  }
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("no display to open the window on: ") + SDL_GetError());
+  RequireVisibleDisplay();
   SDL_Point size = InitialSizePt();
   window_ = SDL_CreateWindow("Zuzareve", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
-    std::string cause = std::string("cannot open a window: ") + SDL_GetError();
-    SDL_Quit();
-    throw std::runtime_error(cause);
-  }
+  if (!window_) Fail(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, Video::kWidthPx, kFourThreeHeightPx);
   renderer_ = MakeRenderer(window_);
   if (!renderer_) {
     std::string cause = std::string("cannot draw in the window: ") + SDL_GetError();
     SDL_DestroyWindow(window_);
-    SDL_Quit();
-    throw std::runtime_error(cause);
+    Fail(cause);
   }
   presenter_ = std::make_unique<SharpPresenter>(renderer_);
   SDL_StartTextInput();

@@ -1,0 +1,180 @@
+#!/bin/sh
+# The real window under a virtual display, driven like a user: past the title screen
+# into a display mode, a tile chosen for each button, two cells painted, saved, quit.
+# Then the room file differs from the demo's in exactly those two cells.
+#
+#   smoke.sh ZUZAREVE ZOBA MODE WORKDIR
+#
+# MODE is the title screen's key: 1 for the 16-colour mode, 2 for the 4-colour mode.
+# Exits 77 (skipped) when the virtual display or the input tools are missing.
+set -eu
+
+zuzareve=$1
+zoba=$2
+mode=$3
+work=$4
+skip=77
+
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit $skip; }
+done
+
+rm -rf "$work"
+mkdir -p "$work"
+game=$work/game
+"$zoba" demo "$game" >/dev/null
+cp "$game/ZOBA.ROO" "$work/DEMO.ROO"
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- zuzareve's standard output:" >&2
+  cat "$work/stdout.txt" >&2 2>/dev/null || true
+  echo "--- zuzareve's standard error:" >&2
+  cat "$work/stderr.txt" >&2 2>/dev/null || true
+  exit 1
+}
+
+# A display of our own; -displayfd names a free display number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+program=
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "skipped: Xvfb did not start"; exit $skip; }
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+# The graphics and display libraries keep some memory until the process ends.
+(cd "$game" && ASAN_OPTIONS=detect_leaks=0 exec "$zuzareve" >"$work/stdout.txt" 2>"$work/stderr.txt") &
+program=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zuzareve$' 2>/dev/null | head -n 1 || true)
+[ -n "$window" ] || fail "no window titled Zuzareve appeared"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+# The root-window point at the centre of screen pixel (x, y), through the 4:3 letterbox.
+root_point() {
+  awk -v x="$1" -v y="$2" -v wx="$X" -v wy="$Y" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+    if (w * 3 >= h * 4) { bw = int(h * 4 / 3); bh = h } else { bw = w; bh = int(w * 3 / 4) }
+    bx = int((w - bw) / 2); by = int((h - bh) / 2)
+    printf "%d %d\n", wx + bx + (x + 0.5) * bw / 320, wy + by + (y + 0.5) * bh / 200 }'
+}
+
+pointer_to() {
+  # shellcheck disable=SC2046
+  xdotool mousemove $(root_point "$1" "$2")
+  sleep 0.1
+}
+
+click() {
+  pointer_to "$2" "$3"
+  xdotool click "$1"
+  sleep 0.3
+}
+
+key() {
+  xdotool key "$1"
+  sleep 0.3
+}
+
+# The colour the window shows at screen pixel (x, y), as rrggbb.
+colour_at() {
+  set -- $(root_point "$1" "$2")
+  import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
+}
+
+wait_for_colour() {
+  for _ in $(seq 50); do
+    [ "$(colour_at "$1" "$2")" = "$3" ] && return 0
+    sleep 0.2
+  done
+  fail "screen pixel ($1, $2) never showed colour $3 (it shows $(colour_at "$1" "$2")); $4"
+}
+
+shot() {
+  import -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" "$work/$1.png"
+}
+
+cell_code() {
+  "$zoba" rooms --room 1 --dir "$game" | awk -v row="$2" -v column="$1" 'NR == row + 1 { print $column }'
+}
+
+# Palette cells: tile code, then the top-left corner of its cell.
+palette_corner() {
+  case $1 in
+    1) echo 9 19 ;; 8) echo 9 36 ;; 9) echo 9 53 ;; 3) echo 9 70 ;; 2) echo 9 87 ;; 0) echo 9 104 ;;
+    5) echo 26 19 ;; 6) echo 26 36 ;; 10) echo 26 53 ;; 4) echo 26 70 ;; 7) echo 26 87 ;; 11) echo 26 104 ;;
+  esac
+}
+
+choose_tile() {
+  set -- "$1" $(palette_corner "$2")
+  click "$1" $(($2 + 8)) $(($3 + 8))
+}
+
+paint_cell() {
+  click "$1" $((51 + 16 * ($2 - 1) + 8)) $((16 * ($3 - 1) + 8))
+}
+
+# A tile of the list that differs from the cell's code, so that painting changes it.
+tile_other_than() {
+  code=$1
+  shift
+  for tile; do
+    [ "$tile" != "$code" ] && { echo "$tile"; return; }
+  done
+}
+
+case $mode in
+  1) sidebar=AA00AA ;;  # colour 5 of the 16
+  2) sidebar=AA0000 ;;  # colour 2 of the 4-colour mode's palette 0: red
+  *) echo "MODE is 1 or 2" >&2; exit 2 ;;
+esac
+
+pointer_to 300 190
+sleep 0.5
+shot title
+key space
+key "$mode"
+wait_for_colour 0 100 "$sidebar" "the editor's sidebar frame"
+
+left_column=3 left_row=2 right_column=10 right_row=7
+left_tile=$(tile_other_than "$(cell_code $left_column $left_row)" 5 3 6)
+right_tile=$(tile_other_than "$(cell_code $right_column $right_row)" 4 2 7)
+choose_tile 1 "$left_tile"
+choose_tile 3 "$right_tile"
+paint_cell 1 $left_column $left_row
+paint_cell 3 $right_column $right_row
+pointer_to 300 195
+shot editor
+key s
+key x
+key q
+
+for _ in $(seq 100); do
+  kill -0 "$program" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$program" 2>/dev/null && fail "zuzareve did not end after q"
+status=0
+wait "$program" || status=$?
+program=
+[ "$status" -eq 0 ] || fail "exit status $status"
+
+grep -q "Feel free to send suggestions or report bugs to:" "$work/stdout.txt" || fail "no quit lines on standard output"
+grep -q "Or pay a visit to our site at:" "$work/stdout.txt" || fail "no quit lines on standard output"
+
+"$zoba" diff ZOBA.ROO "$work/DEMO.ROO" --dir "$game" >"$work/diff.txt" || true
+grep '^room' "$work/diff.txt" | sed 's/: .* -> /: /' | sort >"$work/changed.txt"
+printf 'room 1 column %d row %d: %d\nroom 1 column %d row %d: %d\n' \
+  $left_column $left_row "$left_tile" $right_column $right_row "$right_tile" | sort >"$work/expected.txt"
+cmp -s "$work/changed.txt" "$work/expected.txt" ||
+  fail "the room file's changes differ from the two painted cells: $(cat "$work/diff.txt")"
+echo "ok: mode $mode, screenshots in $work"
