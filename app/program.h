@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/display_profile.h"
 #include "draw/glyph_table.h"
 #include "draw/screen.h"
+#include "draw/tile_set.h"
 #include "editor/editor_state.h"
+#include "editor/session.h"
 #include "platform/pc.h"
 
 namespace app {
@@ -11,9 +14,15 @@ namespace app {
 struct Program {
   explicit Program(platform::Pc& machine) : pc(machine), screen(machine.Display()) {}
 
+  // The parts the editor works on.
+  editor::Session EditorSession() { return editor::Session{pc, screen, glyphs, profile, tiles, editor}; }
+
   platform::Pc& pc;
   draw::Screen screen;
   draw::GlyphTable glyphs;
+  // Filled in once, by the choice on the title screen.
+  DisplayProfile profile = ProfileFor(DisplayChoice::Colour16);
+  draw::TileSet tiles;
   editor::EditorState editor;
 };
 

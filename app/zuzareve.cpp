@@ -4,17 +4,43 @@
 #include <new>
 
 #include "app/fatal_error_report.h"
+#include "app/help_screen.h"
 #include "app/program.h"
 #include "app/quit_screen.h"
 #include "app/start_up.h"
+#include "app/title_screen.h"
+#include "editor/editor_loop.h"
+#include "editor/editor_screen.h"
 #include "platform/run_time_error.h"
 
 namespace app {
 
 namespace {
 
-void Run(Program& program) {
+// The mode chosen on the title screen settles the profile, the frame colours of the
+// two buttons and the tile set; then the editor shows room 1 from the room file.
+void EnterEditor(Program& program, DisplayChoice choice) {
+  program.profile = ProfileFor(choice);
+  program.editor.Choice(editor::kLeftButtonState).frameColour = program.profile.leftFrameColour;
+  program.editor.Choice(editor::kRightButtonState).frameColour = program.profile.rightFrameColour;
+  draw::BuildTileSet(program.screen, program.pc.Disk(), program.profile.tileSheetFile, program.profile.crossColour,
+                     program.tiles);
+}
+
+[[noreturn]] void Run(Program& program) {
   StartUp(program);
+  std::optional<DisplayChoice> choice = RunTitleScreen(program);
+  // Escape on the title is a quit request; no room has been changed yet, so it goes
+  // straight to the quit screen.
+  if (!choice) ShowQuitScreen(program.pc);
+  EnterEditor(program, *choice);
+  editor::Session session = program.EditorSession();
+  editor::FullRedraw(session);
+  // Every action returns here: only help leaves the loop and comes back.
+  while (editor::EditorLoop(session) == editor::Exit::Help) {
+    ShowHelp(program, program.profile);
+    editor::FullRedraw(session);
+  }
   ShowQuitScreen(program.pc);
 }
 
@@ -35,7 +61,6 @@ int RunZuzareve(platform::Pc& pc) {
     pc.Disk().CloseAll();
     return stopped.exitStatus;
   }
-  return 0;
 }
 
 }  // namespace app
