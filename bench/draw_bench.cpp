@@ -24,14 +24,17 @@ draw::GlyphTable OurFont() {
   draw::GlyphTable glyphs;
   std::ifstream source(ZZ_VECTOR_FONT);
   for (std::string line; std::getline(source, line);) {
-    if (line.size() > 2 && line[0] >= 'a' && line[0] <= 'z' && line[1] == ' ') glyphs.SetLetter(line[0] - 'a', line.substr(2));
+    if (line.size() > 2 && line[0] >= 'a' && line[0] <= 'z' && line[1] == ' ')
+      glyphs.SetLetter(line[0] - 'a', line.substr(2));
   }
   return glyphs;
 }
 
 class Drawing {
  public:
-  explicit Drawing(platform::ScreenMode mode = platform::ScreenMode::Colour16) { screen.SetGraphicsMode(mode); }
+  explicit Drawing(platform::ScreenMode mode = platform::ScreenMode::Colour16) {
+    screen.SetGraphicsMode(mode);
+  }
   std::ostringstream console;
   platform::Video video{console};
   draw::Screen screen{video};
@@ -51,7 +54,8 @@ void DrawTextTitleLinePerCharacter(benchmark::State& state) {
   for (auto _ : state) {
     for (std::size_t p = 0; p < kTitleLine.size(); ++p) {
       int x = kTitleLineX + 6 * static_cast<int>(p);
-      draw::DrawText(drawing.screen, glyphs, x, kTitleLineY, kTitleLine.substr(p, 1), static_cast<int>(p % 3) + 1);
+      draw::DrawText(drawing.screen, glyphs, x, kTitleLineY, kTitleLine.substr(p, 1),
+                     static_cast<int>(p % 3) + 1);
     }
   }
 }

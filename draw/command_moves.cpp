@@ -10,7 +10,9 @@ namespace {
 constexpr double kPixelAspect = 213.0 / 256.0;
 constexpr float kRadiansPerDegree = static_cast<float>(3.14159265358979323846 / 180.0);
 
-std::int16_t Wrapped(std::int32_t value) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(value)); }
+std::int16_t Wrapped(std::int32_t value) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+}
 
 std::int16_t Scaled(std::int16_t length, std::uint8_t scale) {
   if (scale == 0) return length;

@@ -57,15 +57,26 @@ class Interpreter {
       if (direction.letter == command) return Step(direction);
     }
     switch (command) {
-      case 'm': return MoveCommand();
-      case 'b': blank_ = true; return;
-      case 'n': noUpdate_ = true; return;
-      case 'c': return screen_.SetDrawingColour(reader_.ReadRequiredNumber());
-      case 's': return ScaleCommand();
-      case 'a': return AngleCommand();
-      case 't': return TurnAngleCommand();
-      case 'p': return PaintCommand();
-      default: Illegal();
+      case 'm':
+        return MoveCommand();
+      case 'b':
+        blank_ = true;
+        return;
+      case 'n':
+        noUpdate_ = true;
+        return;
+      case 'c':
+        return screen_.SetDrawingColour(reader_.ReadRequiredNumber());
+      case 's':
+        return ScaleCommand();
+      case 'a':
+        return AngleCommand();
+      case 't':
+        return TurnAngleCommand();
+      case 'p':
+        return PaintCommand();
+      default:
+        Illegal();
     }
   }
 

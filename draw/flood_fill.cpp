@@ -25,7 +25,8 @@ class Fill {
       : video_(video), fill_(fill), border_(border) {}
 
   void Run(Point seed) {
-    Push({static_cast<std::int16_t>(seed.y), static_cast<std::int16_t>(seed.x), static_cast<std::int16_t>(seed.x)});
+    Push({static_cast<std::int16_t>(seed.y), static_cast<std::int16_t>(seed.x),
+          static_cast<std::int16_t>(seed.x)});
     while (!work_.empty()) {
       Span span = work_.back();
       work_.pop_back();

@@ -33,7 +33,9 @@ void GlyphTable::SetLetter(int index, std::string glyph) {
   letters_.at(static_cast<std::size_t>(index)) = std::move(glyph);
 }
 
-const std::string& GlyphTable::Letter(int index) const { return letters_.at(static_cast<std::size_t>(index)); }
+const std::string& GlyphTable::Letter(int index) const {
+  return letters_.at(static_cast<std::size_t>(index));
+}
 
 std::optional<std::string_view> GlyphTable::Glyph(char ch) const {
   if (ch >= 'a' && ch <= 'z') return Letter(ch);

@@ -49,11 +49,16 @@ unsigned WordAt(std::span<const std::int16_t> words, std::size_t byteIndex) {
 
 std::uint8_t Combine(PutAction action, unsigned old, unsigned image, unsigned mask) {
   switch (action) {
-    case PutAction::Or: return static_cast<std::uint8_t>(old | image);
-    case PutAction::And: return static_cast<std::uint8_t>(old & image);
-    case PutAction::Preset: return static_cast<std::uint8_t>(~image & mask);
-    case PutAction::Pset: return static_cast<std::uint8_t>(image);
-    case PutAction::Xor: return static_cast<std::uint8_t>(old ^ image);
+    case PutAction::Or:
+      return static_cast<std::uint8_t>(old | image);
+    case PutAction::And:
+      return static_cast<std::uint8_t>(old & image);
+    case PutAction::Preset:
+      return static_cast<std::uint8_t>(~image & mask);
+    case PutAction::Pset:
+      return static_cast<std::uint8_t>(image);
+    case PutAction::Xor:
+      return static_cast<std::uint8_t>(old ^ image);
   }
   return static_cast<std::uint8_t>(image);
 }
@@ -122,7 +127,8 @@ void GetImage(Screen& screen, int x1, int y1, int x2, int y2, std::span<std::int
   SetByteAt(block, 3, static_cast<unsigned>(heightPx) >> 8);
   std::size_t pixelRowBytes = static_cast<std::size_t>(format.planes) * PixelFormat::RowBytes(widthBits);
   for (int j = 0; j < heightPx; ++j) {
-    CaptureRow(video, format, left, top + j, widthPx, block, kHeaderBytes + static_cast<std::size_t>(j) * pixelRowBytes);
+    CaptureRow(video, format, left, top + j, widthPx, block,
+               kHeaderBytes + static_cast<std::size_t>(j) * pixelRowBytes);
   }
 }
 

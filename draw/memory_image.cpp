@@ -58,8 +58,9 @@ void LoadMemoryImage(platform::Files& files, std::string_view name, std::span<st
 void LoadMemoryImage(platform::Files& files, std::string_view name, platform::Video& video) {
   std::vector<std::uint8_t> file = files.ReadWholeFile(name);
   MemoryImageFile image = DecodeMemoryImage(file);
-  bool inDisplayMemory = image.segment == platform::Video::kDisplaySegment &&
-                         image.offset + std::uint32_t{image.lengthBytes} <= platform::Video::kDisplayMemoryBytes;
+  bool inDisplayMemory =
+      image.segment == platform::Video::kDisplaySegment &&
+      image.offset + std::uint32_t{image.lengthBytes} <= platform::Video::kDisplayMemoryBytes;
   if (!inDisplayMemory) BadFileMode();
   for (std::size_t i = 0; i < image.data.size(); ++i) {
     video.WriteDisplayMemory(image.offset + static_cast<std::uint32_t>(i), image.data[i]);

@@ -42,12 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PenCase{"bm10,20;u1", {10, 19}}, PenCase{"bm32767,0r1", {-32768, 0}},
                       PenCase{"", {160, 100}}, PenCase{" \t ", {160, 100}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Scale, CommandPenTest,
-    ::testing::Values(PenCase{"s15u1", {160, 97}}, PenCase{"s15u2", {160, 93}}, PenCase{"s15u3", {160, 89}},
-                      PenCase{"s15u4", {160, 85}}, PenCase{"s15u5", {160, 82}}, PenCase{"s15l1", {157, 100}},
-                      PenCase{"s8e1", {162, 98}}, PenCase{"s4r7", {167, 100}}, PenCase{"s8bm39,120", {39, 120}},
-                      PenCase{"s8bm+10,+25", {180, 150}}, PenCase{"s255r200", {160 - 3634, 100}}));
+INSTANTIATE_TEST_SUITE_P(Scale, CommandPenTest,
+                         ::testing::Values(PenCase{"s15u1", {160, 97}}, PenCase{"s15u2", {160, 93}},
+                                           PenCase{"s15u3", {160, 89}}, PenCase{"s15u4", {160, 85}},
+                                           PenCase{"s15u5", {160, 82}}, PenCase{"s15l1", {157, 100}},
+                                           PenCase{"s8e1", {162, 98}}, PenCase{"s4r7", {167, 100}},
+                                           PenCase{"s8bm39,120", {39, 120}},
+                                           PenCase{"s8bm+10,+25", {180, 150}},
+                                           PenCase{"s255r200", {160 - 3634, 100}}));
 
 TEST_F(DrawCommandsTest, NoUpdateDrawsAndLeavesThePen) {
   Run("nr4");
@@ -106,17 +108,18 @@ TEST_F(DrawCommandsTest, ColoursAreReducedToTheMode) {
 }
 
 TEST_F(DrawCommandsTest, IllegalStrings) {
-  for (const char* text : {"1",      ",",      ";",     "z",      "x",     "=",      "\n",     "u2,r3",  "u2;;r3",
-                           "u=5",    "m",      "m5",    "m5 6",   "m5;6",  "t",      "tb",     "t u",    "u+",
-                           "u-",     "m+",     "c",     "cz",     "c-0",   "s",      "s0",     "s256",   "s-1",
-                           "a",      "a4",     "a-1",   "ta361",  "ta-361", "u123456", "p1",    "p1;2",   "p"}) {
+  for (const char* text :
+       {"1",    ",",    ";",   "z",  "x",   "=",   "\n",    "u2,r3",  "u2;;r3",  "u=5", "m",    "m5",
+        "m5 6", "m5;6", "t",   "tb", "t u", "u+",  "u-",    "m+",     "c",       "cz",  "c-0",  "s",
+        "s0",   "s256", "s-1", "a",  "a4",  "a-1", "ta361", "ta-361", "u123456", "p1",  "p1;2", "p"}) {
     screen.ClearScreen();
     EXPECT_EQ(ErrorOfRun(text), 5) << text;
   }
 }
 
 TEST_F(DrawCommandsTest, LegalEdgesOfTheNumberRanges) {
-  for (const char* text : {"s1", "s255", "a0", "a3", "a256", "ta", "ta0", "ta360", "ta-360", "u12345", "p,", "c0"}) {
+  for (const char* text :
+       {"s1", "s255", "a0", "a3", "a256", "ta", "ta0", "ta360", "ta-360", "u12345", "p,", "c0"}) {
     screen.ClearScreen();
     EXPECT_EQ(ErrorOfRun(text), 0) << text;
   }
@@ -162,16 +165,20 @@ TEST_P(RotationTest, MovesWithTheRemainderCarrying) {
 INSTANTIATE_TEST_SUITE_P(
     Angles, RotationTest,
     ::testing::Values(
-        // A quarter turn counter-clockwise: up becomes left, right becomes up, stretched for the pixel aspect.
+        // A quarter turn counter-clockwise: up becomes left, right becomes up, stretched for the pixel
+        // aspect.
         RotationCase{"a1", {{"bu10", 148, 100, 123, 128}}}, RotationCase{"a1", {{"br10", 160, 92, 128, 46}}},
-        RotationCase{"a3", {{"bu10", 172, 100, 133, 128}}}, RotationCase{"a2", {{"bm+3,-2", 157, 102, 128, 128}}},
-        RotationCase{"a0", {{"br5", 165, 100, 128, 128}}}, RotationCase{"ta360", {{"bu7", 160, 93, 128, 128}}},
+        RotationCase{"a3", {{"bu10", 172, 100, 133, 128}}},
+        RotationCase{"a2", {{"bm+3,-2", 157, 102, 128, 128}}},
+        RotationCase{"a0", {{"br5", 165, 100, 128, 128}}},
+        RotationCase{"ta360", {{"bu7", 160, 93, 128, 128}}},
         RotationCase{"ta45",
                      {{"bu1", 159, 99, 166, 203},
                       {"bu1", 158, 99, 204, 22},
                       {"bu1", 157, 98, 242, 97},
                       {"bu1", 157, 97, 24, 172}}},
-        RotationCase{"ta-330", {{"br3", 163, 99, 25, 64}, {"br3", 165, 98, 178, 0}, {"br3", 168, 96, 75, 192}}}));
+        RotationCase{"ta-330",
+                     {{"br3", 163, 99, 25, 64}, {"br3", 165, 98, 178, 0}, {"br3", 168, 96, 75, 192}}}));
 
 TEST_F(DrawCommandsTest, NoUpdateKeepsTheRemainderOfARotatedMove) {
   Run("ta45nu1");

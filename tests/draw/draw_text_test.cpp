@@ -9,7 +9,8 @@ namespace {
 class DrawTextTest : public DrawTest {
  protected:
   DrawTextTest() {
-    for (int i = 0; i < GlyphTable::kLetterCount; ++i) glyphs.SetLetter(i, "r2d" + std::to_string(i % 5) + "bu4br4");
+    for (int i = 0; i < GlyphTable::kLetterCount; ++i)
+      glyphs.SetLetter(i, "r2d" + std::to_string(i % 5) + "bu4br4");
     glyphs.SetLetter('s' - 'a', "r4d2l4d2r4bu4br2");
   }
 
@@ -46,7 +47,10 @@ TEST_F(DrawTextTest, ACharacterWithoutGlyphKeepsItsCell) {
   Pixels first = Drawn(20, 30, "a");
   Pixels both = first;
   for (auto pixel : Shifted(first, 12)) both.insert(pixel);
-  for (const char* text : {"a!a", "a,a", "a-a", "a'a", "a a", "a\x80" "a"}) EXPECT_EQ(Drawn(20, 30, text), both) << text;
+  for (const char* text : {"a!a", "a,a", "a-a", "a'a", "a a",
+                           "a\x80"
+                           "a"})
+    EXPECT_EQ(Drawn(20, 30, text), both) << text;
 }
 
 TEST_F(DrawTextTest, PointsOfDotColonAndQuestionMark) {
@@ -55,7 +59,8 @@ TEST_F(DrawTextTest, PointsOfDotColonAndQuestionMark) {
   EXPECT_EQ(Drawn(60, 40, "x."), letterAndDot);
   EXPECT_EQ(Drawn(60, 40, "."), (Pixels{{62, 44}}));
   EXPECT_EQ(Drawn(60, 40, ":"), (Pixels{{62, 41}, {62, 43}}));
-  EXPECT_EQ(Drawn(60, 40, "?"), (Pixels{{60, 40}, {61, 40}, {62, 40}, {63, 41}, {62, 42}, {61, 42}, {61, 44}}));
+  EXPECT_EQ(Drawn(60, 40, "?"),
+            (Pixels{{60, 40}, {61, 40}, {62, 40}, {63, 41}, {62, 42}, {61, 42}, {61, 44}}));
 }
 
 TEST_F(DrawTextTest, GlyphsAndPointsComeOutInTheReducedColour) {

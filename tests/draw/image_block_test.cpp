@@ -18,7 +18,8 @@ class ImageBlockTest : public DrawTest {
   static std::vector<std::int16_t> Block(std::vector<int> bytes) {
     std::vector<std::int16_t> words((bytes.size() + 1) / 2);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-      words[i / 2] = static_cast<std::int16_t>(static_cast<std::uint16_t>(words[i / 2]) | (bytes[i] << (i % 2 * 8)));
+      words[i / 2] =
+          static_cast<std::int16_t>(static_cast<std::uint16_t>(words[i / 2]) | (bytes[i] << (i % 2 * 8)));
     }
     return words;
   }
@@ -125,7 +126,8 @@ constexpr auto k4 = platform::ScreenMode::Colour4;
 INSTANTIATE_TEST_SUITE_P(
     Actions, PutActionTest,
     ::testing::Values(ActionCase{k16, 12, 10, PutAction::Or, 14}, ActionCase{k16, 12, 10, PutAction::And, 8},
-                      ActionCase{k16, 12, 10, PutAction::Preset, 5}, ActionCase{k16, 12, 10, PutAction::Pset, 10},
+                      ActionCase{k16, 12, 10, PutAction::Preset, 5},
+                      ActionCase{k16, 12, 10, PutAction::Pset, 10},
                       ActionCase{k16, 12, 10, PutAction::Xor, 6}, ActionCase{k4, 3, 1, PutAction::Or, 3},
                       ActionCase{k4, 2, 1, PutAction::Or, 3}, ActionCase{k4, 3, 1, PutAction::And, 1},
                       ActionCase{k4, 3, 1, PutAction::Preset, 2}, ActionCase{k4, 3, 1, PutAction::Pset, 1},
@@ -171,11 +173,15 @@ TEST_F(ImageBlockTest, ABlockMustFitItsArray) {
   std::vector<std::int16_t> shortOne(full.begin(), full.end() - 1);
   EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, shortOne, 0, PutAction::Pset); }), 5);
   EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, full, 1, PutAction::Pset); }), 5);
-  EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, full, 33, PutAction::Pset); }), 5) << "no room for the header";
+  EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, full, 33, PutAction::Pset); }), 5)
+      << "no room for the header";
   EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, full, 34, PutAction::Pset); }), 9);
   EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, Block({0, 0, 16, 0}), 0, PutAction::Pset); }), 5);
   EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, Block({32, 0, 0, 0}), 0, PutAction::Pset); }), 5);
-  EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, Block({1, 0, 1, 0, 0xC0}), 0, PutAction::Pset); }), 5)
+  EXPECT_EQ(ErrorOf([&] {
+              PutImage(screen, 0, 0, Block({1, 0, 1, 0, 0xC0}), 0, PutAction::Pset);
+            }),
+            5)
       << "half a pixel is no pixel";
   EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, Block({0xFF, 0xFF, 1, 0}), 0, PutAction::Pset); }), 5);
 }

@@ -30,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"steep, downwards", {0, 0}, {1, 4}, {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}},
         LineCase{"steep, upwards", {1, 4}, {0, 0}, {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}},
         LineCase{"rising to the right", {0, 4}, {4, 3}, {{0, 4}, {1, 3}, {2, 3}, {3, 3}, {4, 3}}},
-        LineCase{"quarter-pixel steps", {0, 0}, {8, 2},
+        LineCase{"quarter-pixel steps",
+                 {0, 0},
+                 {8, 2},
                  {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 2}, {6, 2}, {7, 2}, {8, 2}}},
         LineCase{"diagonal", {2, 5}, {5, 2}, {{2, 5}, {3, 4}, {4, 3}, {5, 2}}},
         LineCase{"vertical", {3, 5}, {3, 2}, {{3, 2}, {3, 3}, {3, 4}, {3, 5}}},
@@ -40,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"clipped at the top", {5, -10}, {5, 1}, {{5, 0}, {5, 1}}},
         LineCase{"clipped at the bottom", {5, 198}, {5, 250}, {{5, 198}, {5, 199}}},
         LineCase{"clipped at both ends", {-2, -2}, {2, 2}, {{0, 0}, {1, 1}, {2, 2}}},
-        LineCase{"clipped, crossing rounded", {-1, 0}, {5, 4}, {{0, 1}, {1, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 4}}},
+        LineCase{
+            "clipped, crossing rounded", {-1, 0}, {5, 4}, {{0, 1}, {1, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 4}}},
         LineCase{"both ends beyond the left", {-5, -5}, {-1, 300}, {}},
         LineCase{"both ends below", {0, 200}, {319, 260}, {}},
         LineCase{"passing outside a corner", {-10, 5}, {5, -10}, {}}));
@@ -52,7 +55,8 @@ TEST_F(LineRuleTest, VisitsFromTheSmallerXOrFromTheStartWhenUpright) {
     Point to;
     std::pair<int, int> first;
   };
-  for (const Case& line : std::vector<Case>{{{4, 1}, {0, 0}, {0, 0}}, {{3, 5}, {3, 2}, {3, 5}}, {{3, 2}, {3, 5}, {3, 2}}}) {
+  for (const Case& line :
+       std::vector<Case>{{{4, 1}, {0, 0}, {0, 0}}, {{3, 5}, {3, 2}, {3, 5}}, {{3, 2}, {3, 5}, {3, 2}}}) {
     screen.ClearScreen();
     screen.DrawLine(line.from.x, line.from.y, line.to.x, line.to.y, 1, 0x8000);
     EXPECT_EQ(LitPixels(), Pixels{line.first});

@@ -28,7 +28,8 @@ TEST_F(MemoryImageTest, EncodesTheSevenByteHeader) {
 }
 
 TEST_F(MemoryImageTest, LoadsIntoABufferLittleEndianIgnoringTheAddressAndTrailingBytes) {
-  std::vector<std::uint8_t> file = EncodeMemoryImage(0x1234, 0x5678, std::vector<std::uint8_t>{0x34, 0x12, 0xFF});
+  std::vector<std::uint8_t> file =
+      EncodeMemoryImage(0x1234, 0x5678, std::vector<std::uint8_t>{0x34, 0x12, 0xFF});
   file.push_back(0xAA);
   directory.Write("PIC.BIN", file);
   std::vector<std::int16_t> buffer(3, 0x5500);
@@ -45,8 +46,8 @@ TEST_F(MemoryImageTest, RefusesDataLongerThanTheBufferBeforeStoringAnything) {
 
 TEST_F(MemoryImageTest, RefusesFilesThatAreNoMemoryImages) {
   std::vector<std::int16_t> buffer(8);
-  for (const std::string& bytes : {std::string("\xFD\x00\x00\x00\x00\x01", 6), std::string("\xFE\x00\x00\x00\x00\x00\x00", 7),
-                                   std::string()}) {
+  for (const std::string& bytes : {std::string("\xFD\x00\x00\x00\x00\x01", 6),
+                                   std::string("\xFE\x00\x00\x00\x00\x00\x00", 7), std::string()}) {
     directory.Write("BAD.BIN", bytes);
     EXPECT_EQ(ErrorOf([&] { LoadMemoryImage(files, "BAD.BIN", buffer); }), 54);
   }
@@ -65,10 +66,10 @@ TEST_F(MemoryImageTest, AShortDataPartIsStoredAndThenRefused) {
 TEST_F(MemoryImageTest, DisplayMemoryMapsFourPixelsAByteInTwoHalves) {
   UseColour4();
   std::vector<std::uint8_t> memory(16384, 0);
-  memory[0] = 0xE4;                    // row 0, x 0 to 3: colours 3, 2, 1, 0
-  memory[80 * 2 + 79] = 0x1B;          // row 4, x 316 to 319: colours 0, 1, 2, 3
-  memory[8192 + 80 * 1 + 2] = 0x1B;    // row 3, x 8 to 11
-  memory[8192 + 80 * 99 + 0] = 0xC0;   // row 199, x 0
+  memory[0] = 0xE4;                   // row 0, x 0 to 3: colours 3, 2, 1, 0
+  memory[80 * 2 + 79] = 0x1B;         // row 4, x 316 to 319: colours 0, 1, 2, 3
+  memory[8192 + 80 * 1 + 2] = 0x1B;   // row 3, x 8 to 11
+  memory[8192 + 80 * 99 + 0] = 0xC0;  // row 199, x 0
   for (std::size_t i = 8000; i < 8192; ++i) memory[i] = memory[8192 + i] = 0xFF;  // belong to no pixel
   WriteImage(0xB800, 0, memory);
   LoadMemoryImage(files, "PIC.BIN", video);
@@ -102,7 +103,8 @@ TEST_F(MemoryImageTest, TheStoredAddressMustLieInTheDisplayMemory) {
   for (const Case& load : {Case{0xB800, 16000, 384, 0}, Case{0xB800, 16000, 385, 54}, Case{0xA000, 0, 1, 54},
                            Case{0xB000, 0x8000, 1, 54}}) {
     WriteImage(load.segment, load.offset, std::vector<std::uint8_t>(load.bytes, 0xFF));
-    EXPECT_EQ(ErrorOf([&] { LoadMemoryImage(files, "PIC.BIN", video); }), load.error) << load.segment << ":" << load.offset;
+    EXPECT_EQ(ErrorOf([&] { LoadMemoryImage(files, "PIC.BIN", video); }), load.error)
+        << load.segment << ":" << load.offset;
   }
   WriteImage(0xB800, 8192, std::vector<std::uint8_t>{0xFF});
   LoadMemoryImage(files, "PIC.BIN", video);

@@ -72,7 +72,8 @@ TEST_F(ScreenTest, DottedBoxLeavesOnlyTheFirstCornerDark) {
   for (int i = 0; i < 16; ++i) {
     std::uint8_t expected = i % 2 == 1 ? 4 : 0;
     EXPECT_EQ(video.Pixel(34 + i, 0), expected) << "top " << i;
-    EXPECT_EQ(video.Pixel(34 + i, 15), i == 0 ? 4 : expected) << "bottom " << i << ": the left edge set its corner";
+    EXPECT_EQ(video.Pixel(34 + i, 15), i == 0 ? 4 : expected)
+        << "bottom " << i << ": the left edge set its corner";
     EXPECT_EQ(video.Pixel(34, i), expected) << "left " << i;
     EXPECT_EQ(video.Pixel(49, i), i == 0 ? 4 : expected) << "right " << i << ": the top edge set its corner";
   }

@@ -37,7 +37,8 @@ bool ReadFont(std::istream& in, std::array<Glyph, kCodes>& font, std::string& er
       return false;
     }
     for (int row = 0; row < kRows; ++row, ++lineNumber) {
-      if (!std::getline(in, line) || !ParseRow(line, font[static_cast<std::size_t>(code)][static_cast<std::size_t>(row)])) {
+      if (!std::getline(in, line) ||
+          !ParseRow(line, font[static_cast<std::size_t>(code)][static_cast<std::size_t>(row)])) {
         error = "line " + std::to_string(lineNumber + 1) + ": expected a row of 8 pixels, '#' or '.'";
         return false;
       }

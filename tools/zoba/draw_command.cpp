@@ -128,16 +128,19 @@ int Draw(const DrawOptions& options) {
 
 void AddDraw(CLI::App& zoba, int& exitStatus) {
   auto options = std::make_shared<DrawOptions>();
-  CLI::App* draw = zoba.add_subcommand("draw", "Carry out drawing-command strings and vector text on a cleared screen");
+  CLI::App* draw =
+      zoba.add_subcommand("draw", "Carry out drawing-command strings and vector text on a cleared screen");
   draw->add_option("--mode", options->mode, "16 for the 16-colour mode (default), 4 for the 4-colour mode")
       ->check(CLI::IsMember({4, 16}));
   draw->add_option("--font", options->font, "The font file ZOBA.DAT whose letters the text steps use");
   draw->add_option("-o,--output", options->output, "Write the screen as an indexed PNG of colour numbers");
-  draw->add_flag("--dump", options->dump, "Print the screen: 200 lines of 320 hex digits, one colour a pixel");
+  draw->add_flag("--dump", options->dump,
+                 "Print the screen: 200 lines of 320 hex digits, one colour a pixel");
   draw->add_option("STEP", options->steps,
                    "A drawing-command string, or text:X,Y,COLOUR,TEXT for vector text; carried out in order")
       ->required();
-  draw->callback([options, &exitStatus] { exitStatus = RunReportingErrors("draw", [&] { return Draw(*options); }); });
+  draw->callback(
+      [options, &exitStatus] { exitStatus = RunReportingErrors("draw", [&] { return Draw(*options); }); });
 }
 
 }  // namespace zoba
