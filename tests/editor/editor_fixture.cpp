@@ -104,6 +104,14 @@ data::TileCode StoredCell(int room, int column, int row) {
   return kStoredCodes[static_cast<std::size_t>(cell + room) % kStoredCodes.size()];
 }
 
+data::RoomGrid StoredRoom(int room) {
+  data::RoomGrid grid;
+  for (int row = 1; row <= data::RoomGrid::kRows; ++row) {
+    for (int column = 1; column <= data::RoomGrid::kColumns; ++column) grid.At(column, row) = StoredCell(room, column, row);
+  }
+  return grid;
+}
+
 std::string RoomFileBytes() {
   std::string bytes(kRoomFileBytes, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 251);
@@ -175,6 +183,23 @@ std::vector<std::uint8_t> CellPixels(const testing_support::Shot& shot, int x, i
 void EditorRun::ShowRoom(int room) {
   state_.currentRoom = room;
   editor::FullRedraw(session_);
+}
+
+std::vector<std::uint8_t> RoomScreen(const GameFolder& folder, ScreenMode mode, int room) {
+  EditorRun run(folder, mode, "");
+  run.ShowRoom(room);
+  run.Pass();
+  return run.Pixels();
+}
+
+std::string FirstDifference(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected) {
+  for (std::size_t i = 0; i < actual.size() && i < expected.size(); ++i) {
+    if (actual[i] != expected[i]) {
+      return "at " + std::to_string(i % 320) + "," + std::to_string(i / 320) + ": " + std::to_string(actual[i]) +
+             " instead of " + std::to_string(expected[i]);
+    }
+  }
+  return actual.size() == expected.size() ? "" : "the sizes differ";
 }
 
 std::vector<std::uint8_t> SlotPixels(ScreenMode mode, int slot) {

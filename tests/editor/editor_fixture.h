@@ -41,6 +41,7 @@ void SetTestFont(draw::GlyphTable& glyphs);
 // The cells of each room in the test room file: all codes of the palette, 12, and
 // codes without an image (13, -1, 1000), shifted from room to room.
 data::TileCode StoredCell(int room, int column, int row);
+data::RoomGrid StoredRoom(int room);
 // The room file: 25 rooms of the cells above, every other byte from a pattern.
 std::string RoomFileBytes();
 // The 384 bytes of room n's cells in a room file.
@@ -78,6 +79,9 @@ class EditorRun {
   bool HasShot(const std::string& name) const { return shots_.contains(name); }
   // Shows another room as the first redraw would, before the loop runs.
   void ShowRoom(int room);
+  // One pass of the editor loop, without its retrace wait.
+  editor::PassEnd Pass() { return editor::EditorPass(session_); }
+  std::vector<std::uint8_t> Pixels() const { return {Video().Pixels().begin(), Video().Pixels().end()}; }
 
  private:
   std::map<std::string, testing_support::Shot> shots_;
@@ -107,6 +111,12 @@ std::optional<std::vector<std::uint8_t>> ExpectedImage(ScreenMode mode, data::Ti
                                                        draw::TileContext context);
 // The pixels put with OR over the old ones.
 std::vector<std::uint8_t> Ored(std::vector<std::uint8_t> under, const std::vector<std::uint8_t>& over);
+
+// The screen of a room right after it was shown and one pass of the editor loop drew
+// its frames and markers, with the buttons' start choices.
+std::vector<std::uint8_t> RoomScreen(const GameFolder& folder, ScreenMode mode, int room);
+// Where two screens first differ, or empty when they are the same.
+std::string FirstDifference(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected);
 
 // The 16×16 pixels of the screen from (x, y) on, row by row.
 std::vector<std::uint8_t> CellPixels(const platform::Video& video, int x, int y);

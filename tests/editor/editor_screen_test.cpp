@@ -147,10 +147,7 @@ TEST_P(EditorScreen, TheGridIsReadFromTheRoomFileUnlessChangesMustSurvive) {
   };
   for (int room : {1, 6, 25}) {
     run.ShowRoom(room);
-    data::RoomGrid stored;
-    for (int row = 1; row <= 12; ++row) {
-      for (int column = 1; column <= 16; ++column) stored.At(column, row) = StoredCell(room, column, row);
-    }
+    data::RoomGrid stored = StoredRoom(room);
     EXPECT_EQ(run.State().roomGrid.Cells(), stored.Cells()) << "codes without an image are kept too";
     expectRoom(room, stored);
   }
