@@ -23,10 +23,12 @@ rm -rf "$work"
 mkdir -p "$work"
 game=$work/game
 "$zoba" demo "$game" >/dev/null
-cp "$game/ZOBA.ROO" "$work/DEMO.ROO"
+# The demo's rooms, kept beside them for the comparison at the end.
+cp "$game/ZOBA.ROO" "$game/DEMO.ROO"
 
 fail() {
   echo "FAIL: $*" >&2
+  [ -n "${WIDTH:-}" ] && import -window root "$work/failure.png" 2>/dev/null && echo "the screen: $work/failure.png" >&2
   echo "--- zuzareve's standard output:" >&2
   cat "$work/stdout.txt" >&2 2>/dev/null || true
   echo "--- zuzareve's standard error:" >&2
@@ -58,6 +60,8 @@ program=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zuzareve$' 2>/dev/null | head -n 1 || true)
 [ -n "$window" ] || fail "no window titled Zuzareve appeared"
 eval "$(xdotool getwindowgeometry --shell "$window")"
+# What a window manager does for a new window: it gets the keyboard.
+xdotool windowfocus --sync "$window"
 
 # The root-window point at the centre of screen pixel (x, y), through the 4:3 letterbox.
 root_point() {
@@ -87,7 +91,7 @@ key() {
 # The colour the window shows at screen pixel (x, y), as rrggbb.
 colour_at() {
   set -- $(root_point "$1" "$2")
-  import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
 }
 
 wait_for_colour() {
@@ -171,7 +175,7 @@ program=
 grep -q "Feel free to send suggestions or report bugs to:" "$work/stdout.txt" || fail "no quit lines on standard output"
 grep -q "Or pay a visit to our site at:" "$work/stdout.txt" || fail "no quit lines on standard output"
 
-"$zoba" diff ZOBA.ROO "$work/DEMO.ROO" --dir "$game" >"$work/diff.txt" || true
+"$zoba" diff ZOBA.ROO DEMO.ROO --dir "$game" >"$work/diff.txt" || true
 grep '^room' "$work/diff.txt" | sed 's/: .* -> /: /' | sort >"$work/changed.txt"
 printf 'room 1 column %d row %d: %d\nroom 1 column %d row %d: %d\n' \
   $left_column $left_row "$left_tile" $right_column $right_row "$right_tile" | sort >"$work/expected.txt"
