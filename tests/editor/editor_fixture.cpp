@@ -141,7 +141,7 @@ GameFolder::GameFolder() {
 EditorRun::EditorRun(const GameFolder& folder, ScreenMode mode, const std::string& script)
     : host_(platform::ParsePlayScript(script),
             [this](const std::string& name, const platform::Video& video) { shots_[name] = Capture(video); }),
-      disk_(platform::MakeDirectoryFileSystem(folder.Path())),
+      disk_(std::make_unique<testing_support::FaultyFileSystem>(folder.Path())),
       pc_(host_, *disk_, console_, {true, ""}),
       screen_(pc_.Display()),
       profile_(ProfileOf(mode)),

@@ -20,6 +20,7 @@
 #include "editor/session.h"
 #include "platform/headless/headless_host.h"
 #include "platform/pc.h"
+#include "tests/support/faulty_file_system.h"
 #include "tests/support/play_session.h"
 #include "tests/support/temp_directory.h"
 
@@ -77,6 +78,8 @@ class EditorRun {
   std::uint8_t Pixel(int x, int y) const { return pc_.Display().Pixel(x, y); }
   const testing_support::Shot& Shot(const std::string& name) const { return shots_.at(name); }
   bool HasShot(const std::string& name) const { return shots_.contains(name); }
+  // The disk fails on demand from now on.
+  testing_support::Faults& DiskFaults() { return disk_->Injected(); }
   // Shows another room as the first redraw would, before the loop runs.
   void ShowRoom(int room);
   // One pass of the editor loop, without its retrace wait.
@@ -86,7 +89,7 @@ class EditorRun {
  private:
   std::map<std::string, testing_support::Shot> shots_;
   platform::HeadlessHost host_;
-  std::unique_ptr<platform::FileSystem> disk_;
+  std::unique_ptr<testing_support::FaultyFileSystem> disk_;
   std::ostringstream console_;
   platform::Pc pc_;
   draw::Screen screen_;
