@@ -9,7 +9,6 @@ namespace data {
 namespace {
 
 constexpr std::uint8_t kBlank = ' ';
-constexpr std::uint8_t kTab = '\t';
 constexpr std::uint8_t kQuote = '"';
 constexpr std::uint8_t kComma = ',';
 constexpr std::uint8_t kCarriageReturn = '\r';
