@@ -1,6 +1,5 @@
 // The cost of the editor's screen: a full redraw, and one pass of its loop.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -41,15 +40,16 @@ class BenchFolder {
 
  private:
   void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-    std::ofstream(path_ + "/" + name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                               static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path_ + "/" + name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
   static std::vector<std::uint8_t> RoomFile() {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(data::RoomCellsOffset(26)), 0);
     for (int room = 1; room <= 25; ++room) {
       auto at = static_cast<std::size_t>(data::RoomCellsOffset(room));
-      for (int cell = 0; cell < data::RoomGrid::kCells; ++cell) bytes[at + 2 * static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>((cell + room) % 13);
+      for (int cell = 0; cell < data::RoomGrid::kCells; ++cell)
+        bytes[at + 2 * static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>((cell + room) % 13);
     }
     return bytes;
   }

@@ -19,6 +19,7 @@ struct MarkerPlacement {
 };
 
 // Each room's first marker, then its second; room 25 has the second one twice.
+// clang-format off
 constexpr std::array<MarkerPlacement, 51> kMarkerTable{{
     {1, kFirstMarkerSlot, 8, 2},   {1, kSecondMarkerSlot, 1, 2},
     {2, kFirstMarkerSlot, 1, 8},   {2, kSecondMarkerSlot, 1, 2},
@@ -47,6 +48,7 @@ constexpr std::array<MarkerPlacement, 51> kMarkerTable{{
     {25, kFirstMarkerSlot, 2, 11}, {25, kSecondMarkerSlot, 16, 6},
     {25, kSecondMarkerSlot, 16, 7},
 }};
+// clang-format on
 
 constexpr int kCaptionRoom = 18;
 constexpr int kCaptionRow = 1;
@@ -59,7 +61,8 @@ void DrawRoomMarkers(Screen& screen, platform::Pc& pc, const TileSet& tiles, int
   for (const MarkerPlacement& marker : kMarkerTable) {
     if (marker.room != room) continue;
     TileImage image{TileImage::Source::Slot, marker.slot};
-    PutImage(screen, CellLeftPx(marker.column), CellTopPx(marker.row), WordsOf(tiles, image), 0, PutAction::Or);
+    PutImage(screen, CellLeftPx(marker.column), CellTopPx(marker.row), WordsOf(tiles, image), 0,
+             PutAction::Or);
   }
   if (room == kCaptionRoom) {
     pc.SetCursor(kCaptionRow, kCaptionColumn);

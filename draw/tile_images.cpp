@@ -20,19 +20,19 @@ struct CodeImages {
 };
 
 constexpr std::array<CodeImages, 13> kCodeImages{{
-    {{Slot(9), Slot(9)}, false, true},             // 0
-    {{Slot(13), Slot(16)}, true, true},            // 1
-    {{Slot(8), Slot(8)}, true, true},              // 2
-    {{Slot(12), Slot(12)}, true, true},            // 3
-    {{Slot(14), Slot(14)}, true, true},            // 4
-    {{Slot(15), Slot(15)}, true, true},            // 5
-    {{Slot(6), Slot(6)}, true, true},              // 6
-    {{Slot(2), Slot(2)}, true, true},              // 7
-    {{Composed(4), Composed(3)}, true, true},      // 8
-    {{Composed(2), Composed(1)}, true, true},      // 9
-    {{Slot(1), Slot(1)}, true, true},              // 10
-    {{Slot(0), Slot(0)}, true, true},              // 11
-    {{Slot(0), Slot(0)}, true, false},             // 12
+    {{Slot(9), Slot(9)}, false, true},         // 0
+    {{Slot(13), Slot(16)}, true, true},        // 1
+    {{Slot(8), Slot(8)}, true, true},          // 2
+    {{Slot(12), Slot(12)}, true, true},        // 3
+    {{Slot(14), Slot(14)}, true, true},        // 4
+    {{Slot(15), Slot(15)}, true, true},        // 5
+    {{Slot(6), Slot(6)}, true, true},          // 6
+    {{Slot(2), Slot(2)}, true, true},          // 7
+    {{Composed(4), Composed(3)}, true, true},  // 8
+    {{Composed(2), Composed(1)}, true, true},  // 9
+    {{Slot(1), Slot(1)}, true, true},          // 10
+    {{Slot(0), Slot(0)}, true, true},          // 11
+    {{Slot(0), Slot(0)}, true, false},         // 12
 }};
 
 }  // namespace

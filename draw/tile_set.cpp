@@ -62,15 +62,17 @@ void BuildTileSet(Screen& screen, platform::Files& files, std::string_view tileS
   screen.ClearScreen();
 }
 
-PutAction ActionOf(TileContext context) { return context == TileContext::Paint ? PutAction::Pset : PutAction::Xor; }
+PutAction ActionOf(TileContext context) {
+  return context == TileContext::Paint ? PutAction::Pset : PutAction::Xor;
+}
 
 std::span<const std::int16_t> WordsOf(const TileSet& tiles, TileImage image) {
   if (image.source == TileImage::Source::Composed) return tiles.Composed(image.index);
   return SlotWords(tiles.bank, image.index);
 }
 
-void PutTile(Screen& screen, const TileSet& tiles, data::TileCode code, char roomStyle, TileContext context, int x,
-             int y) {
+void PutTile(Screen& screen, const TileSet& tiles, data::TileCode code, char roomStyle, TileContext context,
+             int x, int y) {
   if (std::optional<TileImage> image = ImageOfTile(code, roomStyle, context)) {
     PutImage(screen, x, y, WordsOf(tiles, *image), 0, ActionOf(context));
   }

@@ -64,7 +64,7 @@ std::span<const std::int16_t> WordsOf(const TileSet& tiles, TileImage image);
 
 // Puts the image of a tile code with its top-left corner at (x, y) with the context's
 // action; a code without an image there leaves the screen as it was.
-void PutTile(Screen& screen, const TileSet& tiles, data::TileCode code, char roomStyle, TileContext context, int x,
-             int y);
+void PutTile(Screen& screen, const TileSet& tiles, data::TileCode code, char roomStyle, TileContext context,
+             int x, int y);
 
 }  // namespace draw

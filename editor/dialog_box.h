@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "editor/session.h"
 #include "editor/layout.h"
+#include "editor/session.h"
 
 namespace editor {
 

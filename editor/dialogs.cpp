@@ -35,8 +35,8 @@ struct AnswerArea {
   int lastXPx;
   Answer answer;
 };
-constexpr std::array<AnswerArea, 3> kAnswerAreas{{{135, 150, Answer::Yes}, {160, 170, Answer::No},
-                                                   {175, 210, Answer::Cancel}}};
+constexpr std::array<AnswerArea, 3> kAnswerAreas{
+    {{135, 150, Answer::Yes}, {160, 170, Answer::No}, {175, 210, Answer::Cancel}}};
 constexpr int kAnswerFirstRowPx = 130;
 constexpr int kAnswerLastRowPx = 134;
 
@@ -81,7 +81,8 @@ void WaitForKeyOrClick(Session& session) {
 }
 
 std::optional<Answer> ClickedAnswer(const MouseState& mouse) {
-  if (mouse.buttons == 0 || mouse.yPx < kAnswerFirstRowPx || mouse.yPx > kAnswerLastRowPx) return std::nullopt;
+  if (mouse.buttons == 0 || mouse.yPx < kAnswerFirstRowPx || mouse.yPx > kAnswerLastRowPx)
+    return std::nullopt;
   for (const AnswerArea& area : kAnswerAreas) {
     if (mouse.xPx >= area.firstXPx && mouse.xPx <= area.lastXPx) return area.answer;
   }

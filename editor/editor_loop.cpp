@@ -85,7 +85,9 @@ std::optional<Action> TakeKey(platform::Pc& pc) {
   return KeyActionOf(pc.PollKey());
 }
 
-PassEnd AfterwardsIn(AfterDialog after) { return after == AfterDialog::QuitScreen ? PassEnd::Quit : PassEnd::Redrawn; }
+PassEnd AfterwardsIn(AfterDialog after) {
+  return after == AfterDialog::QuitScreen ? PassEnd::Quit : PassEnd::Redrawn;
+}
 
 // Type-ahead is dropped so that a row of arrow keys moves one room only.
 PassEnd LeaveRoom(Session& session, PendingAction leaving) {
@@ -116,8 +118,8 @@ void PaintCell(Session& session, const MouseState& mouse) {
   int row = (mouse.yPx - draw::kGridTopPx) / draw::kTilePx + 1;
   data::TileCode code = state.Choice(mouse.buttons).tile;
   state.roomGrid.At(column, row) = code;
-  draw::PutTile(session.screen, session.tiles, code, data::RoomStyle(state.currentRoom), draw::TileContext::Paint,
-                draw::CellLeftPx(column), draw::CellTopPx(row));
+  draw::PutTile(session.screen, session.tiles, code, data::RoomStyle(state.currentRoom),
+                draw::TileContext::Paint, draw::CellLeftPx(column), draw::CellTopPx(row));
   // Marked as changed even when the cell already held the code.
   state.dirtyFlag = true;
   ShowCursor(session.pc);
@@ -170,7 +172,8 @@ PassEnd EditorPass(Session& session) {
   draw::DrawRoomMarkers(session.screen, pc, session.tiles, state.currentRoom);
   if (std::optional<Action> action = TakeKey(pc)) return Act(session, *action, mouse);
   if (mouse.buttons == 0) return PassEnd::AwaitRetrace;
-  if (std::optional<Action> action = PointerActionAt(mouse.xPx, mouse.yPx)) return Act(session, *action, mouse);
+  if (std::optional<Action> action = PointerActionAt(mouse.xPx, mouse.yPx))
+    return Act(session, *action, mouse);
   return PassEnd::AwaitRetrace;
 }
 

@@ -8,8 +8,8 @@
 #include "draw/draw_commands.h"
 #include "draw/draw_text.h"
 #include "draw/grid_geometry.h"
-#include "editor/palette.h"
 #include "editor/layout.h"
+#include "editor/palette.h"
 
 namespace editor {
 
@@ -98,8 +98,8 @@ void DrawRoom(Session& session) {
   char style = data::RoomStyle(state.currentRoom);
   for (int row = 1; row <= data::RoomGrid::kRows; ++row) {
     for (int column = 1; column <= data::RoomGrid::kColumns; ++column) {
-      draw::PutTile(session.screen, session.tiles, state.roomGrid.At(column, row), style, draw::TileContext::Grid,
-                    draw::CellLeftPx(column), draw::CellTopPx(row));
+      draw::PutTile(session.screen, session.tiles, state.roomGrid.At(column, row), style,
+                    draw::TileContext::Grid, draw::CellLeftPx(column), draw::CellTopPx(row));
     }
   }
 }

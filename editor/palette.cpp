@@ -37,7 +37,8 @@ void DrawFrame(draw::Screen& screen, PaletteCell cell, int colour) {
 }
 
 void DrawChoiceFrame(Session& session, const ButtonChoice& choice) {
-  if (std::optional<PaletteCell> cell = PaletteCellOf(choice.tile)) DrawFrame(session.screen, *cell, choice.frameColour);
+  if (std::optional<PaletteCell> cell = PaletteCellOf(choice.tile))
+    DrawFrame(session.screen, *cell, choice.frameColour);
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ using editor::PendingAction;
 constexpr int kPaintedColumn = 3;
 constexpr const char* kPaint = "wait 2\nmove 90 5\npress left\nwait 1\nrelease left\nwait 2\n";
 
-std::string ClickLine(int x, int y) { return "click left " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+std::string ClickLine(int x, int y) {
+  return "click left " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
 
 // Room 1 as painted: only the painted cell differs from the stored room.
 data::RoomGrid PaintedRoom() {
@@ -41,7 +43,9 @@ std::string FileWithPaintedRoom() {
 class Dialogs : public ::testing::TestWithParam<ScreenMode> {
  protected:
   ScreenMode Mode() const { return GetParam(); }
-  std::uint8_t Reduced(int colour) const { return static_cast<std::uint8_t>(std::min(colour, Mode() == ScreenMode::Colour4 ? 3 : 15)); }
+  std::uint8_t Reduced(int colour) const {
+    return static_cast<std::uint8_t>(std::min(colour, Mode() == ScreenMode::Colour4 ? 3 : 15));
+  }
 
   EditorRun& Start(const std::string& script) {
     folder.Directory().Write("ZOBA.ROO", RoomFileBytes());
@@ -75,7 +79,8 @@ class Dialogs : public ::testing::TestWithParam<ScreenMode> {
   // Whether a shot shows the box pixel for pixel, whatever the colour of its border.
   std::string BoxDifference(const testing_support::Shot& shot, bool prompt) const {
     std::uint8_t border = shot.Pixel(131, 110);
-    std::vector<std::uint8_t> expected = ExpectedBox(prompt, border == 0 ? std::nullopt : std::optional<int>(border));
+    std::vector<std::uint8_t> expected =
+        ExpectedBox(prompt, border == 0 ? std::nullopt : std::optional<int>(border));
     for (int y = 109; y <= 139; ++y) {
       for (int x = 130; x <= 219; ++x) {
         std::size_t at = static_cast<std::size_t>(320 * y + x);
@@ -134,14 +139,16 @@ TEST_P(Dialogs, EveryPathOfThePendingActionTable) {
     }
     if (cancelled) {
       EXPECT_EQ(state.roomGrid.Cells(), PaintedRoom().Cells());
-      EXPECT_EQ(CellPixels(run.Video(), 51 + 16 * (kPaintedColumn - 1), 0), *ExpectedImage(Mode(), 1, '0', draw::TileContext::Grid))
+      EXPECT_EQ(CellPixels(run.Video(), 51 + 16 * (kPaintedColumn - 1), 0),
+                *ExpectedImage(Mode(), 1, '0', draw::TileContext::Grid))
           << "the change is still shown";
     }
   }
 }
 
 TEST_P(Dialogs, AfterACancelTheNextAttemptToLeaveAsksAgain) {
-  EditorRun& run = Start(std::string(kPaint) + "key right\nwait 3\nkey c\nwait 3\nkey right\nwait 3\nshot again\nkey n\nwait 3\n");
+  EditorRun& run = Start(std::string(kPaint) +
+                         "key right\nwait 3\nkey c\nwait 3\nkey right\nwait 3\nshot again\nkey n\nwait 3\n");
   EXPECT_FALSE(run.Loop());
   EXPECT_EQ(BoxDifference(run.Shot("again"), true), "");
   EXPECT_EQ(run.State().currentRoom, 2);
@@ -155,7 +162,8 @@ TEST_P(Dialogs, ASaveWritesOnlyTheRoomsCellsAndRedrawsTheSameRoom) {
   EXPECT_EQ(folder.RoomFile(), FileWithPaintedRoom());
   EXPECT_EQ(run.State().currentRoom, 1);
   EXPECT_FALSE(run.State().dirtyFlag);
-  EXPECT_EQ(FirstDifference(run.Pixels(), RoomScreen(folder, Mode(), 1)), "") << "the room as the file now holds it";
+  EXPECT_EQ(FirstDifference(run.Pixels(), RoomScreen(folder, Mode(), 1)), "")
+      << "the room as the file now holds it";
 }
 
 TEST_P(Dialogs, TheClickOnTheSaveEntryDoesNotCloseTheConfirmation) {
@@ -177,11 +185,20 @@ TEST_P(Dialogs, TheClickOnTheSaveEntryDoesNotCloseTheConfirmation) {
 
 TEST_P(Dialogs, ClicksBesideTheWordsOfThePromptDoNothing) {
   std::string clicks;
-  for (auto [x, y] : {std::pair{155, 132}, {172, 132}, {151, 130}, {174, 134}, {211, 132}, {134, 132}, {140, 129},
-                      {140, 135}, {159, 132}, {171, 132}}) {
+  for (auto [x, y] : {std::pair{155, 132},
+                      {172, 132},
+                      {151, 130},
+                      {174, 134},
+                      {211, 132},
+                      {134, 132},
+                      {140, 129},
+                      {140, 135},
+                      {159, 132},
+                      {171, 132}}) {
     clicks += ClickLine(x, y);
   }
-  EditorRun& run = Start(std::string(kPaint) + "key right\n" + clicks + "shot still\nwait 1\nshot next\nkey n\nwait 3\n");
+  EditorRun& run =
+      Start(std::string(kPaint) + "key right\n" + clicks + "shot still\nwait 1\nshot next\nkey n\nwait 3\n");
   EXPECT_FALSE(run.Loop());
   EXPECT_EQ(BoxDifference(run.Shot("still"), true), "");
   // Ten clicks of two refreshes each: the border went on cycling all the while.
@@ -208,7 +225,8 @@ TEST_P(Dialogs, TheCloseButtonIsAQuitRequestInTheLoopAndIgnoredByThePrompt) {
   EditorRun& unchanged = Start("wait 2\nclose\nwait 3\n");
   EXPECT_EQ(unchanged.Loop(), Exit::Quit);
 
-  EditorRun& prompt = Start(std::string(kPaint) + "key right\nwait 2\nclose\nwait 3\nshot asking\nkey n\nwait 3\n");
+  EditorRun& prompt =
+      Start(std::string(kPaint) + "key right\nwait 2\nclose\nwait 3\nshot asking\nkey n\nwait 3\n");
   EXPECT_FALSE(prompt.Loop()) << "the prompt has taken the close request";
   EXPECT_EQ(BoxDifference(prompt.Shot("asking"), true), "");
   EXPECT_EQ(prompt.State().currentRoom, 2);
@@ -234,10 +252,12 @@ TEST_P(Dialogs, AFailedSaveRaisesItsErrorBeforeTheConfirmation) {
   } catch (const platform::RunTimeError& error) {
     EXPECT_EQ(error.Number(), 61);
   }
-  EXPECT_NE(BoxDifference(testing_support::Shot{Mode(), 0, run.Pixels(), {}}, false), "") << "no confirmation";
+  EXPECT_NE(BoxDifference(testing_support::Shot{Mode(), 0, run.Pixels(), {}}, false), "")
+      << "no confirmation";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, Dialogs, ::testing::Values(ScreenMode::Colour16, ScreenMode::Colour4), ModeName);
+INSTANTIATE_TEST_SUITE_P(BothModes, Dialogs, ::testing::Values(ScreenMode::Colour16, ScreenMode::Colour4),
+                         ModeName);
 
 }  // namespace
 }  // namespace editor_testing

@@ -17,32 +17,32 @@ constexpr int kTilePx = 16;
 
 // a to z, each drawn from its cell's top-left corner.
 constexpr std::array<const char*, 26> kLetters{{
-    "bd4u4r4d4bu2l4br6bu2",   // a
-    "d4r4u2l4u2r3fbr2bu1",    // b
-    "r4bl4d4r4br2bu4",        // c
-    "d4r3eu2hl3br6",          // d
-    "r4bl4d2r3bl3d2r4br2bu4", // e
-    "r4bl4d2r3bl3d2br6bu4",   // f
-    "r4bl4d4r4u2l2br4bu2",    // g
-    "d4bu2r4bu2d4br2bu4",     // h
-    "r4bl2d4bl2r4br2bu4",     // i
-    "br4d4l4u1br6bu3",        // j
-    "d4bu2r1e2bg2f2br3bu4",   // k
-    "d4r4br2bu4",             // l
-    "bd4u4f2e2d4br2bu4",      // m
-    "bd4u4f4u4br2",           // n
-    "d4r4u4l4br6",            // o
-    "bd4u4r4d2l4br6bu2",      // p
-    "d4r4u4l4br2bd2f2br2bu4", // q
-    "bd4u4r4d2l3f2br3bu4",    // r
-    "br4l4d2r4d2l4br6bu4",    // s
-    "r4bl2d4br4bu4",          // t
-    "d4r4u4br2",              // u
-    "d2f2e2u2br2",            // v
-    "d4e2f2u4br2",            // w
-    "f4bl4e4br2",             // x
-    "f2e2bg2d2br4bu4",        // y
-    "r4g4r4br2bu4",           // z
+    "bd4u4r4d4bu2l4br6bu2",    // a
+    "d4r4u2l4u2r3fbr2bu1",     // b
+    "r4bl4d4r4br2bu4",         // c
+    "d4r3eu2hl3br6",           // d
+    "r4bl4d2r3bl3d2r4br2bu4",  // e
+    "r4bl4d2r3bl3d2br6bu4",    // f
+    "r4bl4d4r4u2l2br4bu2",     // g
+    "d4bu2r4bu2d4br2bu4",      // h
+    "r4bl2d4bl2r4br2bu4",      // i
+    "br4d4l4u1br6bu3",         // j
+    "d4bu2r1e2bg2f2br3bu4",    // k
+    "d4r4br2bu4",              // l
+    "bd4u4f2e2d4br2bu4",       // m
+    "bd4u4f4u4br2",            // n
+    "d4r4u4l4br6",             // o
+    "bd4u4r4d2l4br6bu2",       // p
+    "d4r4u4l4br2bd2f2br2bu4",  // q
+    "bd4u4r4d2l3f2br3bu4",     // r
+    "br4l4d2r4d2l4br6bu4",     // s
+    "r4bl2d4br4bu4",           // t
+    "d4r4u4br2",               // u
+    "d2f2e2u2br2",             // v
+    "d4e2f2u4br2",             // w
+    "f4bl4e4br2",              // x
+    "f2e2bg2d2br4bu4",         // y
+    "r4g4r4br2bu4",            // z
 }};
 
 // Every code of the palette, 12, and codes that have no image.
@@ -60,7 +60,8 @@ testing_support::Shot Capture(const platform::Video& video) {
 }
 
 app::DisplayProfile ProfileOf(ScreenMode mode) {
-  return app::ProfileFor(mode == ScreenMode::Colour4 ? app::DisplayChoice::Colour4 : app::DisplayChoice::Colour16);
+  return app::ProfileFor(mode == ScreenMode::Colour4 ? app::DisplayChoice::Colour4
+                                                     : app::DisplayChoice::Colour16);
 }
 
 }  // namespace
@@ -85,7 +86,8 @@ std::vector<std::uint8_t> TileSheetFile(ScreenMode mode) {
     for (int v = 0; v < kTilePx; ++v) {
       for (int u = 0; u < kTilePx; ++u) screen.PlotPoint(u, v, SheetPixel(mode, slot, u, v));
     }
-    draw::GetImage(screen, 0, 0, kTilePx - 1, kTilePx - 1, bank, draw::kSlotWords * static_cast<std::size_t>(slot));
+    draw::GetImage(screen, 0, 0, kTilePx - 1, kTilePx - 1, bank,
+                   draw::kSlotWords * static_cast<std::size_t>(slot));
   }
   std::vector<std::uint8_t> bytes;
   for (std::int16_t word : bank) {
@@ -96,7 +98,8 @@ std::vector<std::uint8_t> TileSheetFile(ScreenMode mode) {
 }
 
 void SetTestFont(draw::GlyphTable& glyphs) {
-  for (int i = 0; i < draw::GlyphTable::kLetterCount; ++i) glyphs.SetLetter(i, kLetters[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < draw::GlyphTable::kLetterCount; ++i)
+    glyphs.SetLetter(i, kLetters[static_cast<std::size_t>(i)]);
 }
 
 data::TileCode StoredCell(int room, int column, int row) {
@@ -107,7 +110,8 @@ data::TileCode StoredCell(int room, int column, int row) {
 data::RoomGrid StoredRoom(int room) {
   data::RoomGrid grid;
   for (int row = 1; row <= data::RoomGrid::kRows; ++row) {
-    for (int column = 1; column <= data::RoomGrid::kColumns; ++column) grid.At(column, row) = StoredCell(room, column, row);
+    for (int column = 1; column <= data::RoomGrid::kColumns; ++column)
+      grid.At(column, row) = StoredCell(room, column, row);
   }
   return grid;
 }
@@ -192,11 +196,12 @@ std::vector<std::uint8_t> RoomScreen(const GameFolder& folder, ScreenMode mode, 
   return run.Pixels();
 }
 
-std::string FirstDifference(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected) {
+std::string FirstDifference(const std::vector<std::uint8_t>& actual,
+                            const std::vector<std::uint8_t>& expected) {
   for (std::size_t i = 0; i < actual.size() && i < expected.size(); ++i) {
     if (actual[i] != expected[i]) {
-      return "at " + std::to_string(i % 320) + "," + std::to_string(i / 320) + ": " + std::to_string(actual[i]) +
-             " instead of " + std::to_string(expected[i]);
+      return "at " + std::to_string(i % 320) + "," + std::to_string(i / 320) + ": " +
+             std::to_string(actual[i]) + " instead of " + std::to_string(expected[i]);
     }
   }
   return actual.size() == expected.size() ? "" : "the sizes differ";
@@ -260,20 +265,34 @@ std::optional<std::vector<std::uint8_t>> ExpectedImage(ScreenMode mode, data::Ti
   bool style1 = style == '1';
   bool grid = context == draw::TileContext::Grid;
   switch (code) {
-    case 0: return grid ? std::nullopt : std::optional(SlotPixels(mode, 9));
-    case 1: return SlotPixels(mode, style1 ? 16 : 13);
-    case 2: return SlotPixels(mode, 8);
-    case 3: return SlotPixels(mode, 12);
-    case 4: return SlotPixels(mode, 14);
-    case 5: return SlotPixels(mode, 15);
-    case 6: return SlotPixels(mode, 6);
-    case 7: return SlotPixels(mode, 2);
-    case 8: return ComposedPixels(mode, style1 ? 3 : 4);
-    case 9: return ComposedPixels(mode, style1 ? 1 : 2);
-    case 10: return SlotPixels(mode, 1);
-    case 11: return SlotPixels(mode, 0);
-    case 12: return grid ? std::optional(SlotPixels(mode, 0)) : std::nullopt;
-    default: return std::nullopt;
+    case 0:
+      return grid ? std::nullopt : std::optional(SlotPixels(mode, 9));
+    case 1:
+      return SlotPixels(mode, style1 ? 16 : 13);
+    case 2:
+      return SlotPixels(mode, 8);
+    case 3:
+      return SlotPixels(mode, 12);
+    case 4:
+      return SlotPixels(mode, 14);
+    case 5:
+      return SlotPixels(mode, 15);
+    case 6:
+      return SlotPixels(mode, 6);
+    case 7:
+      return SlotPixels(mode, 2);
+    case 8:
+      return ComposedPixels(mode, style1 ? 3 : 4);
+    case 9:
+      return ComposedPixels(mode, style1 ? 1 : 2);
+    case 10:
+      return SlotPixels(mode, 1);
+    case 11:
+      return SlotPixels(mode, 0);
+    case 12:
+      return grid ? std::optional(SlotPixels(mode, 0)) : std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -77,7 +77,6 @@ class EditorRun {
   const platform::Video& Video() const { return pc_.Display(); }
   std::uint8_t Pixel(int x, int y) const { return pc_.Display().Pixel(x, y); }
   const testing_support::Shot& Shot(const std::string& name) const { return shots_.at(name); }
-  bool HasShot(const std::string& name) const { return shots_.contains(name); }
   // The disk fails on demand from now on.
   testing_support::Faults& DiskFaults() { return disk_->Injected(); }
   // Shows another room as the first redraw would, before the loop runs.
@@ -119,7 +118,8 @@ std::vector<std::uint8_t> Ored(std::vector<std::uint8_t> under, const std::vecto
 // its frames and markers, with the buttons' start choices.
 std::vector<std::uint8_t> RoomScreen(const GameFolder& folder, ScreenMode mode, int room);
 // Where two screens first differ, or empty when they are the same.
-std::string FirstDifference(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected);
+std::string FirstDifference(const std::vector<std::uint8_t>& actual,
+                            const std::vector<std::uint8_t>& expected);
 
 // The 16×16 pixels of the screen from (x, y) on, row by row.
 std::vector<std::uint8_t> CellPixels(const platform::Video& video, int x, int y);

@@ -1,3 +1,5 @@
+#include "editor/editor_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 
 #include "data/room_file.h"
 #include "data/room_tables.h"
-#include "editor/editor_loop.h"
 #include "editor/editor_screen.h"
 #include "platform/console_font.h"
 #include "tests/editor/editor_fixture.h"
@@ -27,8 +28,8 @@ std::string Buttons(const std::string& verb, const std::string& buttons) {
 }
 
 std::string ClickAt(int x, int y, const std::string& buttons) {
-  return "move " + std::to_string(x) + " " + std::to_string(y) + "\n" + Buttons("press", buttons) + "wait 1\n" +
-         Buttons("release", buttons);
+  return "move " + std::to_string(x) + " " + std::to_string(y) + "\n" + Buttons("press", buttons) +
+         "wait 1\n" + Buttons("release", buttons);
 }
 
 class EditorLoop : public ::testing::TestWithParam<ScreenMode> {
@@ -58,17 +59,17 @@ struct KeyCase {
 };
 
 TEST_P(EditorLoop, KeysActByTheirTable) {
-  for (const KeyCase& test : {KeyCase{"right", {}, 2, false}, KeyCase{"down", {}, 2, false},
-                              KeyCase{"left", {}, 25, false}, KeyCase{"up", {}, 25, false},
-                              KeyCase{"s", {}, 1, true}, KeyCase{"S", {}, 1, true},
-                              KeyCase{"q", Exit::Quit, 1, false}, KeyCase{"Q", Exit::Quit, 1, false},
-                              KeyCase{"esc", Exit::Quit, 1, false}, KeyCase{"h", Exit::Help, 1, false},
-                              KeyCase{"H", Exit::Help, 1, false}, KeyCase{"x", {}, 1, false},
-                              KeyCase{"enter", {}, 1, false}, KeyCase{"f1", {}, 1, false},
-                              KeyCase{"pgdn", {}, 1, false}}) {
+  for (const KeyCase& test :
+       {KeyCase{"right", {}, 2, false}, KeyCase{"down", {}, 2, false}, KeyCase{"left", {}, 25, false},
+        KeyCase{"up", {}, 25, false}, KeyCase{"s", {}, 1, true}, KeyCase{"S", {}, 1, true},
+        KeyCase{"q", Exit::Quit, 1, false}, KeyCase{"Q", Exit::Quit, 1, false},
+        KeyCase{"esc", Exit::Quit, 1, false}, KeyCase{"h", Exit::Help, 1, false},
+        KeyCase{"H", Exit::Help, 1, false}, KeyCase{"x", {}, 1, false}, KeyCase{"enter", {}, 1, false},
+        KeyCase{"f1", {}, 1, false}, KeyCase{"pgdn", {}, 1, false}}) {
     SCOPED_TRACE(test.key);
     folder.Directory().Write("ZOBA.ROO", RoomFileBytes());
-    EditorRun& run = Start("wait 2\nkey " + std::string(test.key) + "\nwait 2\nshot after\nkey space\nwait 4\n");
+    EditorRun& run =
+        Start("wait 2\nkey " + std::string(test.key) + "\nwait 2\nshot after\nkey space\nwait 4\n");
     // A room file changed behind the editor's back shows whether the save wrote room 1.
     std::string changed = RoomFileBytes();
     for (std::size_t i = 0; i < 384; ++i) changed[static_cast<std::size_t>(data::RoomCellsOffset(1)) + i] = 0;
@@ -78,14 +79,16 @@ TEST_P(EditorLoop, KeysActByTheirTable) {
     EXPECT_EQ(run.State().currentRoom, test.room);
     if (test.exit) continue;
     EXPECT_EQ(ShowsConfirmation(run.Shot("after")), test.saves);
-    EXPECT_EQ(folder.RoomFile(), test.saves ? RoomFileBytes() : changed) << "an unchanged room is written anyway";
+    EXPECT_EQ(folder.RoomFile(), test.saves ? RoomFileBytes() : changed)
+        << "an unchanged room is written anyway";
     folder.Directory().Write("ZOBA.ROO", RoomFileBytes());
     EXPECT_EQ(FirstDifference(run.Pixels(), RoomScreen(folder, Mode(), test.room)), "");
   }
 }
 
 TEST_P(EditorLoop, RoomsWrapFromOneToTwentyFiveAndBack) {
-  EditorRun& run = Start("wait 2\nkey left\nwait 2\nshot left\nkey right\nwait 2\nshot right\nkey right\nwait 2\n");
+  EditorRun& run =
+      Start("wait 2\nkey left\nwait 2\nshot left\nkey right\nwait 2\nshot right\nkey right\nwait 2\n");
   EXPECT_FALSE(run.Loop());
   EXPECT_EQ(FirstDifference(run.Shot("left").pixels, RoomScreen(folder, Mode(), 25)), "");
   EXPECT_EQ(FirstDifference(run.Shot("right").pixels, RoomScreen(folder, Mode(), 1)), "");
@@ -110,15 +113,17 @@ struct MenuCase {
 };
 
 TEST_P(EditorLoop, MenuRowsReactToAnyButtonsWithinTheirBounds) {
-  for (const MenuCase& test : {MenuCase{14, 130, "left", {}, true}, MenuCase{36, 134, "right", {}, true},
-                               MenuCase{25, 132, "both", {}, true}, MenuCase{13, 130, "left", {}, false},
-                               MenuCase{37, 134, "left", {}, false}, MenuCase{14, 129, "left", {}, false},
-                               MenuCase{14, 135, "left", {}, false}, MenuCase{14, 137, "left", Exit::Quit, false},
-                               MenuCase{36, 141, "middle", Exit::Quit, false}, MenuCase{20, 142, "left", {}, false},
-                               MenuCase{14, 144, "left", Exit::Help, false}, MenuCase{36, 148, "right", Exit::Help, false},
-                               MenuCase{20, 149, "left", {}, false}}) {
+  for (const MenuCase& test :
+       {MenuCase{14, 130, "left", {}, true}, MenuCase{36, 134, "right", {}, true},
+        MenuCase{25, 132, "both", {}, true}, MenuCase{13, 130, "left", {}, false},
+        MenuCase{37, 134, "left", {}, false}, MenuCase{14, 129, "left", {}, false},
+        MenuCase{14, 135, "left", {}, false}, MenuCase{14, 137, "left", Exit::Quit, false},
+        MenuCase{36, 141, "middle", Exit::Quit, false}, MenuCase{20, 142, "left", {}, false},
+        MenuCase{14, 144, "left", Exit::Help, false}, MenuCase{36, 148, "right", Exit::Help, false},
+        MenuCase{20, 149, "left", {}, false}}) {
     SCOPED_TRACE(std::to_string(test.x) + "," + std::to_string(test.y) + " " + test.buttons);
-    EditorRun& run = Start("wait 2\n" + ClickAt(test.x, test.y, test.buttons) + "wait 2\nshot after\nkey space\nwait 4\n");
+    EditorRun& run =
+        Start("wait 2\n" + ClickAt(test.x, test.y, test.buttons) + "wait 2\nshot after\nkey space\nwait 4\n");
     EXPECT_EQ(run.Loop(), test.exit);
     if (!test.exit) {
       EXPECT_EQ(ShowsConfirmation(run.Shot("after")), test.saves);
@@ -137,17 +142,17 @@ struct PaletteCase {
 
 TEST_P(EditorLoop, PaletteRowsChooseTheButtonsTileAndTheGapsNothing) {
   constexpr PaletteCase kCases[] = {
-      {"right", 9, 19, 1, 1, true},   {"right", 25, 35, 1, 1, true},  {"right", 9, 36, 1, 8, true},
-      {"right", 25, 51, 1, 8, true},  {"right", 9, 52, 1, 0, true},   {"right", 9, 53, 1, 9, true},
-      {"right", 9, 68, 1, 9, true},   {"right", 9, 69, 1, 0, true},   {"right", 25, 70, 1, 3, true},
-      {"right", 9, 85, 1, 3, true},   {"right", 9, 86, 1, 0, true},   {"right", 9, 87, 1, 2, true},
-      {"right", 9, 102, 1, 2, true},  {"right", 9, 103, 1, 0, true},  {"left", 9, 104, 0, 0, true},
-      {"left", 25, 119, 0, 0, true},  {"left", 9, 120, 1, 0, true},   {"left", 9, 18, 1, 0, true},
-      {"left", 9, 0, 1, 0, true},     {"left", 25, 199, 1, 0, true},  {"left", 26, 19, 5, 0, true},
-      {"left", 42, 35, 5, 0, true},   {"left", 26, 36, 6, 0, true},   {"left", 26, 53, 10, 0, true},
-      {"left", 42, 68, 10, 0, true},  {"left", 26, 70, 4, 0, true},   {"left", 26, 87, 7, 0, true},
-      {"left", 26, 104, 11, 0, true}, {"left", 42, 119, 11, 0, true}, {"left", 42, 120, 1, 0, true},
-      {"left", 8, 50, 1, 0, false},   {"left", 43, 50, 1, 0, false},  {"both", 9, 36, 1, 0, false},
+      {"right", 9, 19, 1, 1, true},    {"right", 25, 35, 1, 1, true},  {"right", 9, 36, 1, 8, true},
+      {"right", 25, 51, 1, 8, true},   {"right", 9, 52, 1, 0, true},   {"right", 9, 53, 1, 9, true},
+      {"right", 9, 68, 1, 9, true},    {"right", 9, 69, 1, 0, true},   {"right", 25, 70, 1, 3, true},
+      {"right", 9, 85, 1, 3, true},    {"right", 9, 86, 1, 0, true},   {"right", 9, 87, 1, 2, true},
+      {"right", 9, 102, 1, 2, true},   {"right", 9, 103, 1, 0, true},  {"left", 9, 104, 0, 0, true},
+      {"left", 25, 119, 0, 0, true},   {"left", 9, 120, 1, 0, true},   {"left", 9, 18, 1, 0, true},
+      {"left", 9, 0, 1, 0, true},      {"left", 25, 199, 1, 0, true},  {"left", 26, 19, 5, 0, true},
+      {"left", 42, 35, 5, 0, true},    {"left", 26, 36, 6, 0, true},   {"left", 26, 53, 10, 0, true},
+      {"left", 42, 68, 10, 0, true},   {"left", 26, 70, 4, 0, true},   {"left", 26, 87, 7, 0, true},
+      {"left", 26, 104, 11, 0, true},  {"left", 42, 119, 11, 0, true}, {"left", 42, 120, 1, 0, true},
+      {"left", 8, 50, 1, 0, false},    {"left", 43, 50, 1, 0, false},  {"both", 9, 36, 1, 0, false},
       {"middle", 26, 19, 1, 0, false},
   };
   for (const PaletteCase& test : kCases) {
@@ -175,9 +180,9 @@ struct PaintCase {
 
 TEST_P(EditorLoop, TheGridIsPaintedWhereThePointerIsWithTheButtonsTile) {
   constexpr PaintCase kCases[] = {
-      {"left", 51, 0, 1, 1},     {"left", 50, 100, 0, 0},   {"right", 306, 191, 16, 12}, {"left", 307, 100, 0, 0},
-      {"left", 100, 192, 0, 0},  {"right", 66, 15, 1, 1},   {"left", 67, 16, 2, 2},      {"both", 100, 100, 0, 0},
-      {"middle", 100, 100, 0, 0},
+      {"left", 51, 0, 1, 1},    {"left", 50, 100, 0, 0},  {"right", 306, 191, 16, 12},
+      {"left", 307, 100, 0, 0}, {"left", 100, 192, 0, 0}, {"right", 66, 15, 1, 1},
+      {"left", 67, 16, 2, 2},   {"both", 100, 100, 0, 0}, {"middle", 100, 100, 0, 0},
   };
   for (const PaintCase& test : kCases) {
     SCOPED_TRACE(std::string(test.buttons) + " " + std::to_string(test.x) + "," + std::to_string(test.y));
@@ -201,7 +206,9 @@ TEST_P(EditorLoop, TheGridIsPaintedWhereThePointerIsWithTheButtonsTile) {
 }
 
 TEST_P(EditorLoop, AHeldButtonPaintsTheCellUnderThePointerOnEachPass) {
-  EditorRun& run = Start("wait 2\nmove 60 8\npress right\nwait 1\nmove 80 8\nwait 1\nmove 100 8\nwait 1\nrelease right\nwait 2\n");
+  EditorRun& run = Start(
+      "wait 2\nmove 60 8\npress right\nwait 1\nmove 80 8\nwait 1\nmove 100 8\nwait 1\nrelease right\nwait "
+      "2\n");
   run.Loop();
   EXPECT_EQ(run.State().roomGrid.At(1, 1), 0);
   EXPECT_EQ(run.State().roomGrid.At(2, 1), 0);
@@ -230,7 +237,8 @@ TEST_P(EditorLoop, ACodeWithoutAPaintImageIsStoredButLeavesTheOldTileShown) {
   // The grid looks as before; only the sidebar lost the left button's frame.
   for (int y = 0; y < 192; ++y) {
     for (int x = 51; x <= 306; ++x) {
-      ASSERT_EQ(after[static_cast<std::size_t>(320 * y + x)], before[static_cast<std::size_t>(320 * y + x)]) << x << "," << y;
+      ASSERT_EQ(after[static_cast<std::size_t>(320 * y + x)], before[static_cast<std::size_t>(320 * y + x)])
+          << x << "," << y;
     }
   }
 }
@@ -257,7 +265,8 @@ TEST_P(EditorLoop, RoomEighteensCaptionIsPrintedAgainOverAPaintedCell) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, EditorLoop, ::testing::Values(ScreenMode::Colour16, ScreenMode::Colour4), ModeName);
+INSTANTIATE_TEST_SUITE_P(BothModes, EditorLoop, ::testing::Values(ScreenMode::Colour16, ScreenMode::Colour4),
+                         ModeName);
 
 }  // namespace
 }  // namespace editor_testing

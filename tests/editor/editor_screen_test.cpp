@@ -1,3 +1,5 @@
+#include "editor/editor_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 #include "data/room_tables.h"
 #include "draw/draw_commands.h"
 #include "draw/draw_text.h"
-#include "editor/editor_screen.h"
 #include "editor/palette.h"
 #include "tests/editor/editor_fixture.h"
 
@@ -21,8 +22,18 @@ struct PaletteCase {
 };
 
 constexpr std::array<PaletteCase, 12> kPaletteCells{{
-    {9, 19, 1}, {9, 36, 8}, {9, 53, 9}, {9, 70, 3}, {9, 87, 2}, {9, 104, 0},
-    {26, 19, 5}, {26, 36, 6}, {26, 53, 10}, {26, 70, 4}, {26, 87, 7}, {26, 104, 11},
+    {9, 19, 1},
+    {9, 36, 8},
+    {9, 53, 9},
+    {9, 70, 3},
+    {9, 87, 2},
+    {9, 104, 0},
+    {26, 19, 5},
+    {26, 36, 6},
+    {26, 53, 10},
+    {26, 70, 4},
+    {26, 87, 7},
+    {26, 104, 11},
 }};
 
 class EditorScreen : public ::testing::TestWithParam<ScreenMode> {
@@ -48,24 +59,25 @@ std::vector<std::uint8_t> ExpectedSidebar(ScreenMode mode, const app::DisplayPro
     int y;
     int colour;
   };
-  for (const Text& text : std::vector<Text>{{"room", 7, 9, profile.labelColour},
-                                            {" " + std::to_string(room), 28, 9, profile.labelColour},
-                                            {"gems", 5, 122, profile.labelColour},
-                                            {std::string(data::GemCountText(room)), 35, 122, profile.highlightColour},
-                                            {"s", 14, 130, profile.highlightColour},
-                                            {"ave", 20, 130, profile.labelColour},
-                                            {"q", 14, 137, profile.highlightColour},
-                                            {"uit", 20, 137, profile.labelColour},
-                                            {"h", 14, 144, profile.highlightColour},
-                                            {"elp", 20, 144, profile.labelColour},
-                                            {"v1.0", 14, 177, 1},
-                                            {"by zuza ", 2, 183, 1}}) {
+  for (const Text& text :
+       std::vector<Text>{{"room", 7, 9, profile.labelColour},
+                         {" " + std::to_string(room), 28, 9, profile.labelColour},
+                         {"gems", 5, 122, profile.labelColour},
+                         {std::string(data::GemCountText(room)), 35, 122, profile.highlightColour},
+                         {"s", 14, 130, profile.highlightColour},
+                         {"ave", 20, 130, profile.labelColour},
+                         {"q", 14, 137, profile.highlightColour},
+                         {"uit", 20, 137, profile.labelColour},
+                         {"h", 14, 144, profile.highlightColour},
+                         {"elp", 20, 144, profile.labelColour},
+                         {"v1.0", 14, 177, 1},
+                         {"by zuza ", 2, 183, 1}}) {
     draw::DrawText(screen, glyphs, text.x, text.y, text.text, text.colour);
   }
   for (std::string x : {" 2", " 3"}) {
     for (int y : {155, 156}) {
-      draw::DrawCommands(screen, "bm" + x + ", " + std::to_string(y) + "c1s8" + glyphs.Letter('z') + glyphs.Letter('o') +
-                                     glyphs.Letter('b') + glyphs.Letter('a'));
+      draw::DrawCommands(screen, "bm" + x + ", " + std::to_string(y) + "c1s8" + glyphs.Letter('z') +
+                                     glyphs.Letter('o') + glyphs.Letter('b') + glyphs.Letter('a'));
       draw::DrawCommands(screen, "bm" + x + ", " + std::to_string(y + 11) + "c1s8" + glyphs.Letter('e') +
                                      glyphs.Letter('d') + glyphs.Letter('i') + glyphs.Letter('t') + "s4");
     }
@@ -82,7 +94,8 @@ TEST_P(EditorScreen, TheSidebarShowsItsTextsAndLogoWhereTheTableSays) {
     for (int y = 0; y < 200; ++y) {
       for (int x = 0; x <= 50; ++x) {
         if (InPalette(x, y)) continue;
-        ASSERT_EQ(run.Pixel(x, y), expected[static_cast<std::size_t>(320 * y + x)]) << "room " << room << " at " << x << "," << y;
+        ASSERT_EQ(run.Pixel(x, y), expected[static_cast<std::size_t>(320 * y + x)])
+            << "room " << room << " at " << x << "," << y;
       }
     }
   }
@@ -125,7 +138,8 @@ TEST_P(EditorScreen, ThePaletteShowsTheImagesOfTheRoomsStyle) {
     run.ShowRoom(room);
     char style = data::RoomStyle(room);
     for (const PaletteCase& cell : kPaletteCells) {
-      EXPECT_EQ(CellPixels(run.Video(), cell.x, cell.y), *ExpectedImage(Mode(), cell.code, style, TileContext::Palette))
+      EXPECT_EQ(CellPixels(run.Video(), cell.x, cell.y),
+                *ExpectedImage(Mode(), cell.code, style, TileContext::Palette))
           << "room " << room << " code " << cell.code;
     }
     for (int x = 8; x <= 42; ++x) {
@@ -190,7 +204,8 @@ TEST_P(EditorScreen, ChoiceFramesMarkEachButtonsTile) {
   editor::RedrawChoiceFrames(run.Session());
   EXPECT_EQ(FrameColour(run.Video(), 9, 104), 0) << "the old frame is erased";
   EXPECT_EQ(FrameColour(run.Video(), 26, 19), left);
-  for (int y = 18; y <= 35; ++y) EXPECT_EQ(run.Pixel(25, y), left) << "the left button's frame covers the shared edge";
+  for (int y = 18; y <= 35; ++y)
+    EXPECT_EQ(run.Pixel(25, y), left) << "the left button's frame covers the shared edge";
   EXPECT_EQ(run.Pixel(8, 18), right);
   EXPECT_EQ(run.Pixel(8, 35), right);
 
@@ -208,8 +223,8 @@ TEST_P(EditorScreen, ChoiceFramesMarkEachButtonsTile) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, EditorScreen, ::testing::Values(ScreenMode::Colour16, ScreenMode::Colour4),
-                         ModeName);
+INSTANTIATE_TEST_SUITE_P(BothModes, EditorScreen,
+                         ::testing::Values(ScreenMode::Colour16, ScreenMode::Colour4), ModeName);
 
 }  // namespace
 }  // namespace editor_testing

@@ -1,3 +1,5 @@
+#include "draw/tile_set.h"
+
 #include <gtest/gtest.h>
 
 #include "data/room_file.h"
@@ -5,7 +7,6 @@
 #include "draw/image_block.h"
 #include "draw/memory_image.h"
 #include "draw/room_markers.h"
-#include "draw/tile_set.h"
 #include "platform/console_font.h"
 #include "platform/run_time_error.h"
 #include "tests/editor/editor_fixture.h"
@@ -29,7 +30,8 @@ class TileSetInMode : public ::testing::TestWithParam<ScreenMode> {
 
 TEST_P(TileSetInMode, ComposedTilesHoldTheirTableContent) {
   for (int number = 1; number <= draw::kComposedTileCount; ++number) {
-    EXPECT_EQ(Shown(run.Tiles().Composed(number)), ComposedPixels(GetParam(), number)) << "ComposedTile " << number;
+    EXPECT_EQ(Shown(run.Tiles().Composed(number)), ComposedPixels(GetParam(), number))
+        << "ComposedTile " << number;
   }
 }
 
@@ -50,8 +52,9 @@ TEST_P(TileSetInMode, BuildingLeavesTheScreenClearedAndTheBankLoaded) {
                      run.Profile().crossColour, tiles);
   for (std::uint8_t pixel : run.Video().Pixels()) ASSERT_EQ(pixel, 0);
   EXPECT_EQ(run.Session().screen.State().penX, 160);
-  for (int slot : {0, 16, 33}) EXPECT_EQ(Shown(draw::WordsOf(tiles, {draw::TileImage::Source::Slot, slot})),
-                                         SlotPixels(GetParam(), slot));
+  for (int slot : {0, 16, 33})
+    EXPECT_EQ(Shown(draw::WordsOf(tiles, {draw::TileImage::Source::Slot, slot})),
+              SlotPixels(GetParam(), slot));
 }
 
 TEST_P(TileSetInMode, EveryCodeShowsItsImageInEachContextAndStyle) {
@@ -60,11 +63,14 @@ TEST_P(TileSetInMode, EveryCodeShowsItsImageInEachContextAndStyle) {
       for (int code : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1000}) {
         // A screen of colour 5 shows whether XOR or PSET put the image, and where nothing did.
         run.Session().screen.FillBox(0, 0, 15, 15, 5);
-        draw::PutTile(run.Session().screen, run.Tiles(), static_cast<data::TileCode>(code), style, context, 0, 0);
+        draw::PutTile(run.Session().screen, run.Tiles(), static_cast<data::TileCode>(code), style, context, 0,
+                      0);
         std::vector<std::uint8_t> expected(256, run.Video().ReduceColour(5));
         if (auto image = ExpectedImage(GetParam(), static_cast<data::TileCode>(code), style, context)) {
           for (std::size_t i = 0; i < expected.size(); ++i) {
-            expected[i] = context == TileContext::Paint ? (*image)[i] : static_cast<std::uint8_t>(expected[i] ^ (*image)[i]);
+            expected[i] = context == TileContext::Paint
+                              ? (*image)[i]
+                              : static_cast<std::uint8_t>(expected[i] ^ (*image)[i]);
           }
         }
         EXPECT_EQ(CellPixels(run.Video(), 0, 0), expected)
@@ -74,8 +80,8 @@ TEST_P(TileSetInMode, EveryCodeShowsItsImageInEachContextAndStyle) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, TileSetInMode, ::testing::Values(ScreenMode::Colour16, ScreenMode::Colour4),
-                         ModeName);
+INSTANTIATE_TEST_SUITE_P(BothModes, TileSetInMode,
+                         ::testing::Values(ScreenMode::Colour16, ScreenMode::Colour4), ModeName);
 
 TEST(TileSet, InTheFourColourModeTheCrossedTilesDifferOnlyInTheirCross) {
   std::vector<std::uint8_t> third = ComposedPixels(ScreenMode::Colour4, 3);
@@ -120,7 +126,8 @@ TEST(TileSet, SheetsThatAreMissingDamagedOrTooLongAreRefused) {
   EXPECT_EQ(BuildError("zoba.ega", fits), 0) << "a lower-case name is found";
   EXPECT_EQ(BuildError("", {}), 53);
   EXPECT_EQ(BuildError("ZOBA.EGA", unmarked), 54);
-  EXPECT_EQ(BuildError("ZOBA.EGA", draw::EncodeMemoryImage(0, 0, tooLong)), 54) << "one byte more than 2347 words";
+  EXPECT_EQ(BuildError("ZOBA.EGA", draw::EncodeMemoryImage(0, 0, tooLong)), 54)
+      << "one byte more than 2347 words";
   EXPECT_EQ(BuildError("ZOBA.EGA", cutShort), 54);
 }
 
@@ -144,10 +151,12 @@ TEST_P(RoomMarkers, LieOverTheTilesOfTheirCells) {
     auto expectMarker = [&](std::pair<int, int> cell, int slot) {
       auto [column, row] = cell;
       std::vector<std::uint8_t> under(256, 0);
-      if (auto image = ExpectedImage(GetParam(), StoredCell(room.room, column, row), style, TileContext::Grid)) {
+      if (auto image =
+              ExpectedImage(GetParam(), StoredCell(room.room, column, row), style, TileContext::Grid)) {
         under = *image;
       }
-      EXPECT_EQ(CellPixels(run.Video(), 51 + 16 * (column - 1), 16 * (row - 1)), Ored(under, SlotPixels(GetParam(), slot)))
+      EXPECT_EQ(CellPixels(run.Video(), 51 + 16 * (column - 1), 16 * (row - 1)),
+                Ored(under, SlotPixels(GetParam(), slot)))
           << "room " << room.room << " cell " << column << "," << row;
     };
     for (auto cell : room.firstCells) expectMarker(cell, 10);
