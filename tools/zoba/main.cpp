@@ -11,6 +11,8 @@ constexpr std::array kSubcommands{
     zoba::AddDiff,
     zoba::AddRestore,
     zoba::AddDraw,
+    zoba::AddDemo,
+    zoba::AddSheet,
 };
 
 }  // namespace
