@@ -16,28 +16,11 @@ namespace {
 using editor::Exit;
 using editor::PendingAction;
 
-// Cell (3, 1) of room 1 holds 3; the left button paints 1 there.
-constexpr int kPaintedColumn = 3;
+constexpr int kPaintedColumn = kPaintedCellColumn;
 constexpr const char* kPaint = "wait 2\nmove 90 5\npress left\nwait 1\nrelease left\nwait 2\n";
 
 std::string ClickLine(int x, int y) {
   return "click left " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
-// Room 1 as painted: only the painted cell differs from the stored room.
-data::RoomGrid PaintedRoom() {
-  data::RoomGrid grid = StoredRoom(1);
-  grid.At(kPaintedColumn, 1) = 1;
-  return grid;
-}
-
-// The room file with room 1 written as painted.
-std::string FileWithPaintedRoom() {
-  std::string bytes = RoomFileBytes();
-  std::size_t at = static_cast<std::size_t>(data::RoomCellsOffset(1)) + 2 * (kPaintedColumn - 1);
-  bytes[at] = 1;
-  bytes[at + 1] = 0;
-  return bytes;
 }
 
 class Dialogs : public ::testing::TestWithParam<ScreenMode> {

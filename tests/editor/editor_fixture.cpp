@@ -132,12 +132,29 @@ std::string RoomFileBytes() {
   return bytes;
 }
 
-std::string RoomBytes(const std::string& roomFile, int room) {
-  return roomFile.substr(static_cast<std::size_t>(data::RoomCellsOffset(room)), 2 * data::RoomGrid::kCells);
+data::RoomGrid PaintedRoom() {
+  data::RoomGrid grid = StoredRoom(1);
+  grid.At(kPaintedCellColumn, 1) = 1;
+  return grid;
+}
+
+std::string FileWithPaintedRoom() {
+  std::string bytes = RoomFileBytes();
+  std::size_t at = static_cast<std::size_t>(data::RoomCellsOffset(1)) + 2 * (kPaintedCellColumn - 1);
+  bytes[at] = 1;
+  bytes[at + 1] = 0;
+  return bytes;
 }
 
 GameFolder::GameFolder() {
   directory_.Write("ZOBA.ROO", RoomFileBytes());
+  directory_.Write("ZOBAROO.BAK", RoomFileBytes());
+  std::string font;
+  for (const char* letter : kLetters) font += std::string(letter) + "\r\n";
+  directory_.Write("ZOBA.DAT", font);
+  constexpr std::uint16_t kDisplaySegment = 0xB800;
+  directory_.Write("ZOBA.TIT",
+                   draw::EncodeMemoryImage(kDisplaySegment, 0, std::vector<std::uint8_t>(16384, 0)));
   directory_.Write("ZOBA.EGA", TileSheetFile(ScreenMode::Colour16));
   directory_.Write("ZOBA.CGA", TileSheetFile(ScreenMode::Colour4));
 }

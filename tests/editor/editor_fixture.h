@@ -45,10 +45,14 @@ data::TileCode StoredCell(int room, int column, int row);
 data::RoomGrid StoredRoom(int room);
 // The room file: 25 rooms of the cells above, every other byte from a pattern.
 std::string RoomFileBytes();
-// The 384 bytes of room n's cells in a room file.
-std::string RoomBytes(const std::string& roomFile, int room);
+// Room 1 with its cell (3, 1), which holds 3, painted with the left button's start
+// tile 1, and the room file with room 1 saved so.
+inline constexpr int kPaintedCellColumn = 3;
+data::RoomGrid PaintedRoom();
+std::string FileWithPaintedRoom();
 
-// A game folder with the room file and both tile sheets.
+// A game folder with everything the program reads: the room file and its backup, the
+// font file of the test font, a blank title picture and both tile sheets.
 class GameFolder {
  public:
   GameFolder();
