@@ -63,9 +63,11 @@ AfterDialog QuitScreen(Session& /*session*/) { return AfterDialog::QuitScreen; }
 constexpr std::array<AfterDialog (*)(Session&), 4> kPendingActions{RedrawSameRoom, PreviousRoom, NextRoom,
                                                                    QuitScreen};
 
-// A click that releases before the confirmation is drawn must not close it.
+// The click on the menu's save entry may still be held: that same click must not
+// close the confirmation. The driver is read once a refresh while it waits.
 void WaitForButtonsUp(Session& session) {
-  while (ReadMouse(session.pc).buttons != 0 && !session.pc.CloseRequested()) {
+  while (ReadMouse(session.pc).buttons != 0) {
+    if (session.pc.CloseRequested()) return;
   }
 }
 
