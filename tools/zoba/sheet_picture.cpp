@@ -20,7 +20,8 @@ constexpr int kCellHeightPx = 46;
 constexpr int kTileLeftPx = 10;
 constexpr int kTileTopPx = 12;
 constexpr int kTagTopPx = 33;
-constexpr int kLegendTopPx = 190;
+constexpr int kLegendTopPx = 186;
+constexpr int kLegendLinePx = 7;
 constexpr std::uint16_t kDottedLine = 0x5555;
 
 struct SheetColours {
@@ -117,9 +118,10 @@ void DrawSheetPicture(const SheetSlots& sheet, const draw::GlyphTable& glyphs, p
   screen.ClearScreen();
   for (int slot = 0; slot < kSlotCount; ++slot) DrawSlot(screen, glyphs, sheet, slot);
   SheetColours colours = ColoursOf(sheet.mode);
-  std::string_view legend = sheet.mode == platform::ScreenMode::Colour4 ? "4 colours" : "16 colours";
-  draw::DrawText(screen, glyphs, 2, kLegendTopPx, legend, colours.label);
-  draw::DrawText(screen, glyphs, 86, kLegendTopPx, "dotted: empty   crossed: invalid", colours.label);
+  std::string_view mode = sheet.mode == platform::ScreenMode::Colour4 ? "4 colours" : "16 colours";
+  draw::DrawText(screen, glyphs, 2, kLegendTopPx, mode, colours.label);
+  draw::DrawText(screen, glyphs, 86, kLegendTopPx, "c: tile code   /: room style", colours.label);
+  draw::DrawText(screen, glyphs, 86, kLegendTopPx + kLegendLinePx, "dotted: empty   crossed: invalid", colours.label);
 }
 
 }  // namespace zoba
