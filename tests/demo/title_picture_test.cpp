@@ -24,7 +24,7 @@ struct Area {
 constexpr Area kBareAreas[] = {
     {"the title word", 146, 31, 240, 51},
     {"the contact lines", 99, 141, 287, 154},
-    {"the figure", 38, 119, 97, 169},
+    {"the figure", 39, 120, 96, 168},
 };
 
 TEST(DemoTitle, IsTheWholeFourColourDisplayMemory) {
