@@ -1,9 +1,10 @@
+#include "data/font_file.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-#include "data/font_file.h"
 #include "draw/draw_commands.h"
 #include "draw/glyph_table.h"
 #include "draw/screen.h"

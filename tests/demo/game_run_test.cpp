@@ -15,7 +15,9 @@ std::string VisitEverything(char modeKey) {
   script += modeKey;
   script += "\nwait 10\nshot room1\n";
   for (int room = 2; room <= 25; ++room) script += "key right\nwait 3\n";
-  script += "shot room25\nkey h\nwait 3\nkey space\nwait 3\nkey space\nwait 3\nkey space\nwait 3\nkey space\nwait 5\n";
+  script +=
+      "shot room25\nkey h\nwait 3\nkey space\nwait 3\nkey space\nwait 3\nkey space\nwait 3\nkey space\nwait "
+      "5\n";
   script += "shot back\nkey q\nwait 5\n";
   return script;
 }
@@ -38,7 +40,8 @@ TEST_P(DemoGame, RunsFromTheTitleThroughEveryRoomAndTheHelpToTheQuitScreen) {
 
 INSTANTIATE_TEST_SUITE_P(BothModes, DemoGame, testing::Values('1', '2'),
                          [](const testing::TestParamInfo<char>& param) {
-                           return param.param == '1' ? std::string("SixteenColours") : std::string("FourColours");
+                           return param.param == '1' ? std::string("SixteenColours")
+                                                     : std::string("FourColours");
                          });
 
 }  // namespace

@@ -1,10 +1,11 @@
+#include "data/room_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
 #include <string>
 
-#include "data/room_file.h"
 #include "data/room_tables.h"
 #include "draw/grid_geometry.h"
 #include "draw/room_markers.h"
@@ -32,7 +33,8 @@ data::RoomGrid DemoRoom(platform::Files& files, int room) {
 }
 
 TEST(DemoRooms, FileEndsAfterTheTailOfRoom25) {
-  EXPECT_EQ(DemoFolder::Made().Read("ZOBA.ROO").size(), static_cast<std::size_t>(data::RoomCellsOffset(25) + 384 + 2));
+  EXPECT_EQ(DemoFolder::Made().Read("ZOBA.ROO").size(),
+            static_cast<std::size_t>(data::RoomCellsOffset(25) + 384 + 2));
 }
 
 TEST(DemoRooms, EachRoomHoldsTheGemsOfItsCountAndOnlyCodesWithImages) {
@@ -42,7 +44,8 @@ TEST(DemoRooms, EachRoomHoldsTheGemsOfItsCountAndOnlyCodesWithImages) {
     const auto& cells = grid.Cells();
     EXPECT_EQ(std::count(cells.begin(), cells.end(), kGem), std::stoi(std::string(data::GemCountText(room))))
         << "room " << room;
-    EXPECT_TRUE(std::all_of(cells.begin(), cells.end(), [](data::TileCode code) { return code >= 0 && code <= kHighestCode; }))
+    EXPECT_TRUE(std::all_of(cells.begin(), cells.end(),
+                            [](data::TileCode code) { return code >= 0 && code <= kHighestCode; }))
         << "room " << room;
   }
 }
@@ -71,12 +74,14 @@ TEST(DemoRooms, MarkersLieOverFloor) {
         bool marked = false;
         for (int v = 8; v < 16; ++v) {
           for (int u = 0; u < 16; ++u) {
-            marked = marked || pc.Display().Pixel(draw::CellLeftPx(column) + u, draw::CellTopPx(row) + v) != 0;
+            marked =
+                marked || pc.Display().Pixel(draw::CellLeftPx(column) + u, draw::CellTopPx(row) + v) != 0;
           }
         }
         if (!marked) continue;
         ++markedCells;
-        EXPECT_EQ(grid.At(column, row), kFloor) << "room " << room << ", column " << column << ", row " << row;
+        EXPECT_EQ(grid.At(column, row), kFloor)
+            << "room " << room << ", column " << column << ", row " << row;
       }
     }
     EXPECT_EQ(markedCells, room == 25 ? 3 : 2) << "room " << room;

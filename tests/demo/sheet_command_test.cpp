@@ -49,26 +49,29 @@ TEST(SheetSlots, TellTilesOfTheSheetsModeFromInvalidAndEmptySlots) {
   zoba::SheetSlots sheet = zoba::ReadSheetSlots(MixedSheet());
   EXPECT_EQ(sheet.mode, ScreenMode::Colour16);
   ASSERT_EQ(sheet.contents.size(), 34U);
-  const SlotContent expected[] = {SlotContent::Tile,  SlotContent::Invalid, SlotContent::Invalid, SlotContent::Empty,
-                                  SlotContent::Tile,  SlotContent::Invalid, SlotContent::Empty};
+  const SlotContent expected[] = {SlotContent::Tile,  SlotContent::Invalid, SlotContent::Invalid,
+                                  SlotContent::Empty, SlotContent::Tile,    SlotContent::Invalid,
+                                  SlotContent::Empty};
   for (int slot = 0; slot < 7; ++slot) EXPECT_EQ(sheet.contents[slot], expected[slot]) << "slot " << slot;
 }
 
 TEST(SheetSlots, TakeTheModeOfTheDemoSheets) {
   const demo_testing::DemoFolder& folder = demo_testing::DemoFolder::Made();
-  for (auto [name, mode] : {std::pair{"ZOBA.EGA", ScreenMode::Colour16}, std::pair{"ZOBA.CGA", ScreenMode::Colour4}}) {
+  for (auto [name, mode] :
+       {std::pair{"ZOBA.EGA", ScreenMode::Colour16}, std::pair{"ZOBA.CGA", ScreenMode::Colour4}}) {
     std::string file = folder.Read(name);
     zoba::SheetSlots sheet = zoba::ReadSheetSlots(std::vector<std::uint8_t>(file.begin(), file.end()));
     EXPECT_EQ(sheet.mode, mode) << name;
-    for (const zoba::UsedSlot& used : zoba::kUsedSlots) EXPECT_EQ(sheet.contents[used.slot], SlotContent::Tile) << name;
+    for (const zoba::UsedSlot& used : zoba::kUsedSlots)
+      EXPECT_EQ(sheet.contents[used.slot], SlotContent::Tile) << name;
   }
 }
 
 TEST(SheetPicture, ShowsEachTileInItsCellOfTheGrid) {
   std::ostringstream console;
   platform::Video video(console);
-  zoba::DrawSheetPicture(zoba::ReadSheetSlots(MixedSheet()), zoba::GlyphsOfFont(zoba::ParseFontSource(zoba::kFontSource)),
-                         video);
+  zoba::DrawSheetPicture(zoba::ReadSheetSlots(MixedSheet()),
+                         zoba::GlyphsOfFont(zoba::ParseFontSource(zoba::kFontSource)), video);
   // Slot 0's tile stands at (10, 12), its one lit pixel 3 right and 4 down.
   EXPECT_EQ(video.Pixel(13, 16), 12);
   EXPECT_EQ(video.Pixel(12, 16), 0);
@@ -77,7 +80,8 @@ TEST(SheetPicture, ShowsEachTileInItsCellOfTheGrid) {
 TEST(SheetCommand, WritesAPictureOfASheet) {
   testing_support::TempDirectory out;
   std::string sheet = demo_testing::DemoFolder::Made().Path() + "/ZOBA.CGA";
-  testing_support::CommandResult result = testing_support::RunZoba("sheet " + sheet + " -o " + out.PathOf("cga.png"));
+  testing_support::CommandResult result =
+      testing_support::RunZoba("sheet " + sheet + " -o " + out.PathOf("cga.png"));
   EXPECT_EQ(result.exitStatus, 0) << result.err;
   EXPECT_EQ(out.Read("cga.png").substr(0, 4), "\x89PNG");
 }
@@ -87,7 +91,8 @@ TEST(SheetCommand, RefusesAFileThatIsNoMemoryImage) {
   folder.Write("ZOBA.EGA", std::string("not a sheet"));
   testing_support::CommandResult result = testing_support::RunZoba("sheet " + folder.PathOf("ZOBA.EGA"));
   EXPECT_EQ(result.exitStatus, 2);
-  EXPECT_NE(result.err.find(folder.PathOf("ZOBA.EGA") + ": not a memory-image file"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(folder.PathOf("ZOBA.EGA") + ": not a memory-image file"), std::string::npos)
+      << result.err;
   EXPECT_FALSE(folder.Exists("ZOBA.EGA.png"));
 }
 

@@ -54,7 +54,8 @@ TEST_P(DemoSheet, LoadsIntoTheImageBankWithTheArtInEveryUsedSlot) {
     std::size_t first = zoba::SlotFirstWord(used.slot);
     EXPECT_EQ(tiles.bank[first], sheet.bitsPerPlaneRow);
     EXPECT_EQ(tiles.bank[first + 1], 16);
-    auto tile = std::find_if(art.begin(), art.end(), [&](const zoba::TileArt& t) { return t.slot == used.slot; });
+    auto tile =
+        std::find_if(art.begin(), art.end(), [&](const zoba::TileArt& t) { return t.slot == used.slot; });
     ASSERT_NE(tile, art.end());
     draw::PutImage(screen, 0, 0, tiles.bank, first, draw::PutAction::Pset);
     int differing = 0;
@@ -67,7 +68,8 @@ TEST_P(DemoSheet, LoadsIntoTheImageBankWithTheArtInEveryUsedSlot) {
 
 INSTANTIATE_TEST_SUITE_P(BothModes, DemoSheet, testing::ValuesIn(kSheets),
                          [](const testing::TestParamInfo<SheetCase>& param) {
-                           return param.param.mode == ScreenMode::Colour16 ? std::string("Ega") : std::string("Cga");
+                           return param.param.mode == ScreenMode::Colour16 ? std::string("Ega")
+                                                                           : std::string("Cga");
                          });
 
 }  // namespace

@@ -1,7 +1,10 @@
 // zoba demo: a complete game folder of our own making.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "tools/zoba/demo_folder.h"
 #include "tools/zoba/game_folder.h"
@@ -20,7 +23,8 @@ struct DemoOptions {
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
   auto lower = [](char ch) { return static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch); };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // The editor finds its files under names that differ only in case, so such a file
@@ -59,10 +63,12 @@ int Demo(const DemoOptions& options) {
 
 void AddDemo(CLI::App& zoba, int& exitStatus) {
   auto options = std::make_shared<DemoOptions>();
-  CLI::App* demo = zoba.add_subcommand("demo", "Write a complete demo game folder: rooms, font, tile sheets, title, help");
+  CLI::App* demo =
+      zoba.add_subcommand("demo", "Write a complete demo game folder: rooms, font, tile sheets, title, help");
   demo->add_option("DIR", options->directory, "The folder to write (made when missing)")->required();
   demo->add_flag("--force", options->force, "Overwrite the game files already there");
-  demo->callback([options, &exitStatus] { exitStatus = RunReportingErrors("demo", [&] { return Demo(*options); }); });
+  demo->callback(
+      [options, &exitStatus] { exitStatus = RunReportingErrors("demo", [&] { return Demo(*options); }); });
 }
 
 }  // namespace zoba

@@ -17,8 +17,10 @@ std::vector<std::uint8_t> BytesOf(const std::string& text) { return {text.begin(
 
 std::vector<DemoFile> BuildDemoFolder() {
   std::vector<FontLetter> font = ParseFontSource(kFontSource);
-  std::vector<TileArt> tiles16 = ParseTileArt("16-colour tile art", kTilesEgaSource, platform::ScreenMode::Colour16);
-  std::vector<TileArt> tiles4 = ParseTileArt("4-colour tile art", kTilesCgaSource, platform::ScreenMode::Colour4);
+  std::vector<TileArt> tiles16 =
+      ParseTileArt("16-colour tile art", kTilesEgaSource, platform::ScreenMode::Colour16);
+  std::vector<TileArt> tiles4 =
+      ParseTileArt("4-colour tile art", kTilesCgaSource, platform::ScreenMode::Colour4);
   return {
       {"ZOBA.ROO", RoomFileBytes(ParseRoomSource(kRoomsSource))},
       {"ZOBA.DAT", BytesOf(FontFileText(font))},

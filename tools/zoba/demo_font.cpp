@@ -30,7 +30,8 @@ FontLetter ReadLetter(SourceLines& lines, char expected) {
 std::string FontItem(const FontLetter& letter) {
   const std::string& glyph = letter.glyph;
   if (glyph.find_first_of("\"\r\n") != std::string::npos) {
-    throw ToolError(std::string("font source: the glyph of ") + letter.letter + " holds a quote or a line end");
+    throw ToolError(std::string("font source: the glyph of ") + letter.letter +
+                    " holds a quote or a line end");
   }
   bool needsQuotes = glyph.find(',') != std::string::npos || glyph.front() == ' ' || glyph.back() == ' ';
   return needsQuotes ? "\"" + glyph + "\"" : glyph;

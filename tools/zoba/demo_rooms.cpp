@@ -32,7 +32,8 @@ void ReadLegendLine(const SourceLines& lines, const SourceLine& line, Legend& le
   }
   char ch = line.text[kKeyword.size()];
   int code = NumberAfter(lines, line, kKeyword.size() + 2, "the tile code");
-  if (!legend.emplace(ch, static_cast<data::TileCode>(code)).second) lines.Fail(line, "a character given twice");
+  if (!legend.emplace(ch, static_cast<data::TileCode>(code)).second)
+    lines.Fail(line, "a character given twice");
 }
 
 void ReadRoom(SourceLines& lines, const Legend& legend, int room, data::RoomGrid& grid) {
@@ -45,7 +46,8 @@ void ReadRoom(SourceLines& lines, const Legend& legend, int room, data::RoomGrid
     if (line.text.size() != data::RoomGrid::kColumns) lines.Fail(line, "a room row holds 16 characters");
     for (int column = 1; column <= data::RoomGrid::kColumns; ++column) {
       auto found = legend.find(line.text[column - 1]);
-      if (found == legend.end()) lines.Fail(line, std::string("no legend for '") + line.text[column - 1] + "'");
+      if (found == legend.end())
+        lines.Fail(line, std::string("no legend for '") + line.text[column - 1] + "'");
       grid.At(column, row) = found->second;
     }
   }
@@ -61,7 +63,8 @@ void AppendWord(std::vector<std::uint8_t>& bytes, int value) {
 DemoRooms ParseRoomSource(std::string_view text) {
   SourceLines lines(kSourceName, text);
   Legend legend;
-  while (!lines.AtEnd() && lines.Peek().text.starts_with("legend ")) ReadLegendLine(lines, lines.Next(), legend);
+  while (!lines.AtEnd() && lines.Peek().text.starts_with("legend "))
+    ReadLegendLine(lines, lines.Next(), legend);
   DemoRooms rooms{};
   for (int room = 1; room <= data::kRoomCount; ++room) ReadRoom(lines, legend, room, rooms[room - 1]);
   if (!lines.AtEnd()) lines.Fail(lines.Peek(), "more than the 25 rooms");

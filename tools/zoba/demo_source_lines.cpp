@@ -50,6 +50,8 @@ void SourceLines::Fail(const SourceLine& line, const std::string& problem) const
   throw ToolError(sourceName_ + " line " + std::to_string(line.number) + ": " + problem);
 }
 
-void SourceLines::FailAtEnd(const std::string& problem) const { throw ToolError(sourceName_ + " " + problem); }
+void SourceLines::FailAtEnd(const std::string& problem) const {
+  throw ToolError(sourceName_ + " " + problem);
+}
 
 }  // namespace zoba

@@ -46,7 +46,8 @@ void ReadPixelRow(const SourceLines& lines, const SourceLine& row, platform::Scr
 
 }  // namespace
 
-std::vector<TileArt> ParseTileArt(const std::string& sourceName, std::string_view text, platform::ScreenMode mode) {
+std::vector<TileArt> ParseTileArt(const std::string& sourceName, std::string_view text,
+                                  platform::ScreenMode mode) {
   SourceLines lines(sourceName, text);
   std::vector<TileArt> tiles;
   while (!lines.AtEnd()) {

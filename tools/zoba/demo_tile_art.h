@@ -23,6 +23,7 @@ struct TileArt {
 
 // Reads tile art: "slot N meaning", then 16 rows of 16 characters, "." for colour 0 and
 // hexadecimal digits for the others, each within the mode's colours.
-std::vector<TileArt> ParseTileArt(const std::string& sourceName, std::string_view text, platform::ScreenMode mode);
+std::vector<TileArt> ParseTileArt(const std::string& sourceName, std::string_view text,
+                                  platform::ScreenMode mode);
 
 }  // namespace zoba

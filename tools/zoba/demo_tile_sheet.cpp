@@ -20,10 +20,12 @@ void CheckSlots(const std::vector<TileArt>& tiles) {
     if (tile.slot < 0 || tile.slot >= kSlotCount) {
       throw ToolError("tile art: slot " + std::to_string(tile.slot) + " is not one of 0 to 33");
     }
-    if (!seen.insert(tile.slot).second) throw ToolError("tile art: slot " + std::to_string(tile.slot) + " twice");
+    if (!seen.insert(tile.slot).second)
+      throw ToolError("tile art: slot " + std::to_string(tile.slot) + " twice");
   }
   for (const UsedSlot& used : kUsedSlots) {
-    if (!seen.contains(used.slot)) throw ToolError("tile art: slot " + std::to_string(used.slot) + " is missing");
+    if (!seen.contains(used.slot))
+      throw ToolError("tile art: slot " + std::to_string(used.slot) + " is missing");
   }
 }
 

@@ -26,7 +26,8 @@ struct Box {
 // with the line.
 class TitleLine {
  public:
-  TitleLine(const SourceLines& lines, const SourceLine& line) : lines_(lines), line_(line), words_(line.text) {
+  TitleLine(const SourceLines& lines, const SourceLine& line)
+      : lines_(lines), line_(line), words_(line.text) {
     words_ >> shape_;
   }
 
@@ -57,8 +58,8 @@ void DrawScaledText(draw::Screen& screen, const draw::GlyphTable& glyphs, TitleL
   int y = line.Number();
   int colour = line.Number();
   int scale = line.Number();
-  std::string commands =
-      "bm" + std::to_string(x) + "," + std::to_string(y) + "c" + std::to_string(colour) + "s" + std::to_string(scale);
+  std::string commands = "bm" + std::to_string(x) + "," + std::to_string(y) + "c" + std::to_string(colour) +
+                         "s" + std::to_string(scale);
   for (char ch : line.Rest()) {
     ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
     // A blank moves on by one cell, as a letter's own closing move does.
@@ -101,7 +102,8 @@ void DrawShape(draw::Screen& screen, const draw::GlyphTable& glyphs, const std::
 
 std::vector<std::uint8_t> DisplayMemory(const platform::Video& video) {
   std::vector<std::uint8_t> bytes(platform::Video::kDisplayMemoryBytes);
-  for (std::uint32_t offset = 0; offset < bytes.size(); ++offset) bytes[offset] = video.ReadDisplayMemory(offset);
+  for (std::uint32_t offset = 0; offset < bytes.size(); ++offset)
+    bytes[offset] = video.ReadDisplayMemory(offset);
   return bytes;
 }
 

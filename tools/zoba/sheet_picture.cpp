@@ -38,12 +38,15 @@ SheetColours ColoursOf(platform::ScreenMode mode) {
 std::vector<std::int16_t> WordsOf(std::span<const std::uint8_t> bytes) {
   std::vector<std::int16_t> words((bytes.size() + 1) / 2, 0);
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    words[i / 2] = static_cast<std::int16_t>(static_cast<std::uint16_t>(words[i / 2]) | (bytes[i] << (8 * (i % 2))));
+    words[i / 2] =
+        static_cast<std::int16_t>(static_cast<std::uint16_t>(words[i / 2]) | (bytes[i] << (8 * (i % 2))));
   }
   return words;
 }
 
-int BitsPerPixelRow(platform::ScreenMode mode) { return mode == platform::ScreenMode::Colour4 ? 2 * kTilePx : kTilePx; }
+int BitsPerPixelRow(platform::ScreenMode mode) {
+  return mode == platform::ScreenMode::Colour4 ? 2 * kTilePx : kTilePx;
+}
 
 bool HoldsTileOf(const std::vector<std::int16_t>& words, int slot, platform::ScreenMode mode) {
   std::size_t first = SlotFirstWord(slot);
@@ -71,7 +74,8 @@ SlotContent ContentOf(const std::vector<std::int16_t>& words, int slot, platform
 }
 
 std::string_view TagOf(int slot) {
-  auto used = std::find_if(kUsedSlots.begin(), kUsedSlots.end(), [slot](const UsedSlot& u) { return u.slot == slot; });
+  auto used = std::find_if(kUsedSlots.begin(), kUsedSlots.end(),
+                           [slot](const UsedSlot& u) { return u.slot == slot; });
   return used == kUsedSlots.end() ? std::string_view() : used->tag;
 }
 
@@ -82,10 +86,11 @@ void DrawSlot(draw::Screen& screen, const draw::GlyphTable& glyphs, const SheetS
   int tileX = left + kTileLeftPx;
   int tileY = top + kTileTopPx;
   std::string number = std::to_string(slot);
-  draw::DrawText(screen, glyphs, tileX + (kTilePx - 6 * static_cast<int>(number.size()) + 1) / 2, top + 4, number,
-                 colours.label);
+  draw::DrawText(screen, glyphs, tileX + (kTilePx - 6 * static_cast<int>(number.size()) + 1) / 2, top + 4,
+                 number, colours.label);
   SlotContent content = sheet.contents[slot];
-  screen.DrawBox(tileX - 1, tileY - 1, tileX + kTilePx, tileY + kTilePx, content == SlotContent::Invalid ? colours.invalid : colours.frame,
+  screen.DrawBox(tileX - 1, tileY - 1, tileX + kTilePx, tileY + kTilePx,
+                 content == SlotContent::Invalid ? colours.invalid : colours.frame,
                  content == SlotContent::Empty ? kDottedLine : draw::kSolidLine);
   if (content == SlotContent::Tile) {
     draw::PutImage(screen, tileX, tileY, sheet.words, SlotFirstWord(slot), draw::PutAction::Pset);
@@ -104,10 +109,13 @@ SheetSlots ReadSheetSlots(std::span<const std::uint8_t> file) {
   draw::MemoryImageFile image = draw::DecodeMemoryImage(file);
   SheetSlots sheet;
   sheet.words = WordsOf(image.data);
-  if (CountTiles(sheet.words, platform::ScreenMode::Colour4) > CountTiles(sheet.words, platform::ScreenMode::Colour16)) {
+  if (CountTiles(sheet.words, platform::ScreenMode::Colour4) >
+      CountTiles(sheet.words, platform::ScreenMode::Colour16)) {
     sheet.mode = platform::ScreenMode::Colour4;
   }
-  for (int slot = 0; slot < kSlotCount; ++slot) sheet.contents.push_back(ContentOf(sheet.words, slot, sheet.mode));
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    sheet.contents.push_back(ContentOf(sheet.words, slot, sheet.mode));
+  }
   return sheet;
 }
 
@@ -121,7 +129,8 @@ void DrawSheetPicture(const SheetSlots& sheet, const draw::GlyphTable& glyphs, p
   std::string_view mode = sheet.mode == platform::ScreenMode::Colour4 ? "4 colours" : "16 colours";
   draw::DrawText(screen, glyphs, 2, kLegendTopPx, mode, colours.label);
   draw::DrawText(screen, glyphs, 86, kLegendTopPx, "c: tile code   /: room style", colours.label);
-  draw::DrawText(screen, glyphs, 86, kLegendTopPx + kLegendLinePx, "dotted: empty   crossed: invalid", colours.label);
+  draw::DrawText(screen, glyphs, 86, kLegendTopPx + kLegendLinePx, "dotted: empty   crossed: invalid",
+                 colours.label);
 }
 
 }  // namespace zoba
