@@ -95,16 +95,20 @@ void DrawLogo(Session& session) {
 void DrawRoom(Session& session) {
   EditorState& state = session.state;
   if (!state.keepBufferFlag) data::ReadRoom(session.pc.Disk(), state.currentRoom, state.roomGrid);
-  char style = data::RoomStyle(state.currentRoom);
-  for (int row = 1; row <= data::RoomGrid::kRows; ++row) {
-    for (int column = 1; column <= data::RoomGrid::kColumns; ++column) {
-      draw::PutTile(session.screen, session.tiles, state.roomGrid.At(column, row), style,
-                    draw::TileContext::Grid, draw::CellLeftPx(column), draw::CellTopPx(row));
-    }
-  }
+  DrawRoomGrid(session.screen, session.tiles, state.roomGrid, state.currentRoom);
 }
 
 }  // namespace
+
+void DrawRoomGrid(draw::Screen& screen, const draw::TileSet& tiles, const data::RoomGrid& grid, int room) {
+  char style = data::RoomStyle(room);
+  for (int row = 1; row <= data::RoomGrid::kRows; ++row) {
+    for (int column = 1; column <= data::RoomGrid::kColumns; ++column) {
+      draw::PutTile(screen, tiles, grid.At(column, row), style, draw::TileContext::Grid,
+                    draw::CellLeftPx(column), draw::CellTopPx(row));
+    }
+  }
+}
 
 void FullRedraw(Session& session) {
   session.screen.ClearScreen();

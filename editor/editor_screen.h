@@ -10,4 +10,8 @@ namespace editor {
 // markers are left to the next pass of the editor loop.
 void FullRedraw(Session& session);
 
+// The grid images of a room's cells, put with XOR as the full redraw puts them on its
+// cleared screen; the room's style chooses the images of codes 1, 8 and 9.
+void DrawRoomGrid(draw::Screen& screen, const draw::TileSet& tiles, const data::RoomGrid& grid, int room);
+
 }  // namespace editor

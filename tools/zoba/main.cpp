@@ -13,6 +13,7 @@ constexpr std::array kSubcommands{
     zoba::AddDraw,
     zoba::AddDemo,
     zoba::AddSheet,
+    zoba::AddRender,
 };
 
 }  // namespace

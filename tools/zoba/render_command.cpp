@@ -1,0 +1,88 @@
+// zoba render: pictures of rooms exactly as the editor's grid shows them, one room or
+// all 25 in a labelled overview, for level makers and their documentation.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/room_tables.h"
+#include "tools/zoba/game_folder.h"
+#include "tools/zoba/render_overview.h"
+#include "tools/zoba/render_picture.h"
+#include "tools/zoba/render_rooms.h"
+#include "tools/zoba/subcommand.h"
+
+namespace zoba {
+
+namespace {
+
+constexpr const char* kRoomFile = "ZOBA.ROO";
+constexpr int kLargestScale = 8;
+
+struct RenderOptions {
+  int mode = 16;
+  // Nothing for the overview of all rooms.
+  std::optional<int> room;
+  int scale = 1;
+  std::string output;
+  std::string directory = ".";
+};
+
+std::string OutputPath(const RenderOptions& options) {
+  if (!options.output.empty()) return options.output;
+  return options.room ? "room-" + std::to_string(*options.room) + ".png" : "rooms.png";
+}
+
+AllRooms ReadAllRooms(const std::vector<std::uint8_t>& file) {
+  AllRooms rooms;
+  for (int room = 1; room <= data::kRoomCount; ++room) {
+    rooms[static_cast<std::size_t>(room - 1)] = WholeRoom(file, kRoomFile, room);
+  }
+  return rooms;
+}
+
+// Everything is read and drawn before the picture is written, so an error writes nothing.
+int Render(const RenderOptions& options) {
+  if (options.room) CheckedRoom(*options.room);
+  std::vector<std::uint8_t> file = GameFolder(options.directory).Read(kRoomFile);
+  app::DisplayChoice choice = options.mode == 4 ? app::DisplayChoice::Colour4 : app::DisplayChoice::Colour16;
+  Picture picture;
+  if (options.room) {
+    data::RoomGrid grid = WholeRoom(file, kRoomFile, *options.room);
+    RoomRenderer renderer(options.directory, choice);
+    picture = renderer.Render(*options.room, grid);
+  } else {
+    AllRooms rooms = ReadAllRooms(file);
+    RoomRenderer renderer(options.directory, choice);
+    std::optional<draw::GlyphTable> font = ReadLabelFont(renderer.Machine().Disk());
+    picture = RenderOverview(renderer, rooms, font);
+  }
+  WritePicture(OutputPath(options), Scaled(picture, options.scale));
+  return 0;
+}
+
+}  // namespace
+
+void AddRender(CLI::App& zoba, int& exitStatus) {
+  auto options = std::make_shared<RenderOptions>();
+  CLI::App* render = zoba.add_subcommand(
+      "render", "Draw rooms as the editor's grid shows them, as an indexed PNG in the mode's colours");
+  render->add_option("--mode", options->mode, "16 for the 16-colour mode (default), 4 for the 4-colour mode")
+      ->check(CLI::IsMember({4, 16}));
+  CLI::Option* room = render->add_option("--room", options->room, "Only this room (1 to 25), 256x192 pixels");
+  render->add_flag("--all")
+      ->description("All 25 rooms in a labelled overview, five rows of five (the default)")
+      ->excludes(room);
+  render->add_option("--scale", options->scale, "Each pixel a square of this many pixels (1 to 8)")
+      ->check(CLI::Range(1, kLargestScale));
+  render->add_option("-o,--output", options->output,
+                     "The picture to write (default: room-N.png or rooms.png in the current folder)");
+  render->add_option(
+      "--dir", options->directory,
+      "The game folder (default: the current one); labels use its ZOBA.DAT, else the console font");
+  render->callback([options, &exitStatus] {
+    exitStatus = RunReportingErrors("render", [&] { return Render(*options); });
+  });
+}
+
+}  // namespace zoba

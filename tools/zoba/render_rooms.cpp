@@ -1,0 +1,56 @@
+#include "tools/zoba/render_rooms.h"
+
+#include "draw/grid_geometry.h"
+#include "draw/room_markers.h"
+#include "editor/editor_screen.h"
+#include "platform/run_time_error.h"
+#include "tools/zoba/game_folder.h"
+
+namespace zoba {
+
+namespace {
+
+std::string SheetFault(std::string_view sheet, const platform::RunTimeError& error) {
+  std::string name(sheet);
+  if (error.Code() == platform::ErrorCode::BadFileMode) {
+    return name +
+           ": not a tile sheet (a memory-image file: the byte 0xFD, a 7-byte header, then as many data " +
+           "bytes as the header says, at most " + std::to_string(2 * draw::kImageBankWords) + ")";
+  }
+  return name + ": " + error.what();
+}
+
+}  // namespace
+
+RoomRenderer::RoomRenderer(const std::string& directory, app::DisplayChoice choice)
+    : host_(platform::PlayScript{}, nullptr),
+      disk_(platform::MakeDirectoryFileSystem(directory)),
+      pc_(host_, *disk_, console_, {}),
+      screen_(pc_.Display()),
+      profile_(app::ProfileFor(choice)) {
+  app::EnterScreenMode(screen_, profile_);
+  try {
+    draw::BuildTileSet(screen_, pc_.Disk(), profile_.tileSheetFile, profile_.crossColour, tiles_);
+  } catch (const platform::RunTimeError& error) {
+    throw ToolError(SheetFault(profile_.tileSheetFile, error));
+  }
+}
+
+Picture RoomRenderer::Render(int room, const data::RoomGrid& grid) {
+  // The editor draws the grid on a cleared screen and lays the markers over it on the
+  // next pass of its loop.
+  screen_.ClearScreen();
+  try {
+    editor::DrawRoomGrid(screen_, tiles_, grid, room);
+    draw::DrawRoomMarkers(screen_, pc_, tiles_, room);
+  } catch (const platform::RunTimeError& error) {
+    throw ToolError(std::string(profile_.tileSheetFile) + ": an image that room " + std::to_string(room) +
+                    " shows cannot be put on the screen (" + error.what() + ")");
+  }
+  Picture picture = BlankPicture(kRoomWidthPx, kRoomHeightPx, pc_.Display());
+  CopyFromScreen(pc_.Display(), draw::kGridLeftPx, draw::kGridTopPx, kRoomWidthPx, kRoomHeightPx, picture, 0,
+                 0);
+  return picture;
+}
+
+}  // namespace zoba
