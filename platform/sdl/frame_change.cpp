@@ -1,36 +1,68 @@
 #include "platform/sdl/frame_change.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace platform {
 
 namespace {
 
-bool SameText(const Video& video, const std::string& text) {
-  if (text.size() != static_cast<std::size_t>(Video::kTextRows * Video::kTextColumns)) return false;
-  for (int row = 1; row <= Video::kTextRows; ++row) {
-    std::size_t start = static_cast<std::size_t>((row - 1) * Video::kTextColumns);
-    if (video.TextRow(row) != std::string_view(text).substr(start, Video::kTextColumns)) return false;
-  }
-  return true;
+constexpr int kCellPx = 8;
+// Unchanged pixels between two changes that are still sent along with them, since
+// a rectangle more costs more than a few pixels.
+constexpr int kPixelGap = 8;
+constexpr int kCellGap = 2;
+
+bool SameCursorPlace(const PictureArea& a, const PictureArea& b) {
+  return a.columns.first == b.columns.first && a.rows.first == b.rows.first;
 }
 
 }  // namespace
 
-bool FrameChange::Update(const Frame& frame) {
-  if (seen_ && LooksLikeLast(frame)) return false;
-  Remember(frame);
-  return true;
+PictureAreas FrameChange::Update(const Frame& frame) {
+  const Video& video = frame.video;
+  bool sameLook = seen_ && video.Mode() == mode_ &&
+                  !(video.Mode() == ScreenMode::Colour4 && video.Colour4Palette() != colour4Palette_);
+  PictureAreas areas;
+  if (!sameLook) {
+    areas.push_back(WholePicture(video));
+  } else {
+    if (video.IsGraphics()) {
+      AddChangedPixels(video);
+    } else {
+      AddChangedText(video);
+    }
+    areas = collector_.Take();
+    // A cursor that stays is painted over whatever changes beneath it; one that moves
+    // changes where it was and where it is.
+    PictureArea cursorArea = CursorArea(frame, cursor_);
+    if (frame.cursorShown != cursorShown_ || (frame.cursorShown && !SameCursorPlace(cursorArea, cursorArea_))) {
+      if (cursorShown_) areas.push_back(cursorArea_);
+      if (frame.cursorShown) areas.push_back(cursorArea);
+    }
+  }
+  if (!areas.empty()) Remember(frame);
+  return areas;
 }
 
-bool FrameChange::LooksLikeLast(const Frame& frame) const {
-  const Video& video = frame.video;
-  if (video.Mode() != mode_ || frame.cursorShown != cursorShown_) return false;
-  if (frame.cursorShown && (frame.pointerXPx != pointerXPx_ || frame.pointerYPx != pointerYPx_)) return false;
-  if (!video.IsGraphics()) return SameText(video, text_);
-  if (video.Mode() == ScreenMode::Colour4 && video.Colour4Palette() != colour4Palette_) return false;
+void FrameChange::AddChangedPixels(const Video& video) {
   auto pixels = video.Pixels();
-  return std::equal(pixels.begin(), pixels.end(), pixels_.begin(), pixels_.end());
+  for (int y = 0; y < Video::kHeightPx; ++y) {
+    const std::uint8_t* before = pixels_.data() + y * Video::kWidthPx;
+    const std::uint8_t* after = pixels.data() + y * Video::kWidthPx;
+    if (std::memcmp(before, after, Video::kWidthPx) == 0) continue;
+    AddDifferences(before, after, Video::kWidthPx, kPixelGap, {y, y + 1}, 1, collector_);
+  }
+}
+
+void FrameChange::AddChangedText(const Video& video) {
+  for (int row = 0; row < Video::kTextRows; ++row) {
+    std::string_view before = std::string_view(text_).substr(static_cast<std::size_t>(row * Video::kTextColumns),
+                                                             Video::kTextColumns);
+    std::string_view after = video.TextRow(row + 1);
+    if (before == after) continue;
+    AddDifferences(before.data(), after.data(), Video::kTextColumns, kCellGap, {row * kCellPx, (row + 1) * kCellPx},
+                   kCellPx, collector_);
+  }
 }
 
 void FrameChange::Remember(const Frame& frame) {
@@ -39,8 +71,7 @@ void FrameChange::Remember(const Frame& frame) {
   mode_ = video.Mode();
   colour4Palette_ = video.Colour4Palette();
   cursorShown_ = frame.cursorShown;
-  pointerXPx_ = frame.pointerXPx;
-  pointerYPx_ = frame.pointerYPx;
+  cursorArea_ = CursorArea(frame, cursor_);
   if (video.IsGraphics()) {
     auto pixels = video.Pixels();
     pixels_.assign(pixels.begin(), pixels.end());

@@ -5,30 +5,38 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/sdl/change_collector.h"
+#include "platform/sdl/cursor_image.h"
+#include "platform/sdl/frame_picture.h"
 #include "platform/video.h"
 
 namespace platform {
 
-// Tells whether a frame would look different from the one shown before it, so that an
-// idle screen costs no drawing at all.
+// Finds what of a frame looks different from the frame shown before it, so that an
+// idle screen costs nothing and a blinking border costs only its own pixels.
 class FrameChange {
  public:
-  // True for the first frame and whenever anything visible differs from the last one;
-  // the frame is then remembered.
-  bool Update(const Frame& frame);
+  explicit FrameChange(const CursorImage& cursor) : cursor_(cursor) {}
+
+  // The picture areas that differ from the last frame: all of the picture for the
+  // first frame and after a change of mode or palette, none when the frame looks the
+  // same. The frame is then remembered.
+  PictureAreas Update(const Frame& frame);
 
  private:
-  bool LooksLikeLast(const Frame& frame) const;
+  void AddChangedPixels(const Video& video);
+  void AddChangedText(const Video& video);
   void Remember(const Frame& frame);
 
+  const CursorImage& cursor_;
+  ChangeCollector collector_;
   bool seen_ = false;
   ScreenMode mode_ = ScreenMode::Text;
   int colour4Palette_ = 0;
   std::vector<std::uint8_t> pixels_;
   std::string text_;
   bool cursorShown_ = false;
-  int pointerXPx_ = 0;
-  int pointerYPx_ = 0;
+  PictureArea cursorArea_{};
 };
 
 }  // namespace platform

@@ -16,9 +16,33 @@ struct Picture {
   std::vector<std::uint32_t> argb;
 };
 
-// The graphics screen with the cursor art drawn over it at the pointer, or the text
-// screen in the console font, light grey on black, with the cell under the pointer
-// inverted as the driver shows its cursor in text mode.
-void PaintFrame(const Frame& frame, const CursorImage& cursor, Picture& picture);
+// A half-open range of pixel positions on one axis.
+struct Span {
+  int first;
+  int last;
+};
+
+struct PictureArea {
+  Span columns;
+  Span rows;
+};
+
+// The parts of a picture that changed, a few small rectangles rather than one that
+// spans them all: a blinking outline is four thin strips.
+using PictureAreas = std::vector<PictureArea>;
+
+// All of the picture of the video's current mode.
+PictureArea WholePicture(const Video& video);
+// The smallest area that holds both.
+PictureArea Union(const PictureArea& a, const PictureArea& b);
+// Where the mouse cursor covers the picture: the arrow in a graphics mode, the
+// inverted character cell on the text screen.
+PictureArea CursorArea(const Frame& frame, const CursorImage& cursor);
+
+// Paints areas of the picture anew: the graphics screen with the cursor art over it
+// at the pointer, or the text screen in the console font, light grey on black, with the
+// cell under the pointer inverted as the driver shows its cursor in text mode. A
+// picture of another size is made to fit first; the whole of it is then to be painted.
+void PaintFrame(const Frame& frame, const CursorImage& cursor, const PictureAreas& areas, Picture& picture);
 
 }  // namespace platform

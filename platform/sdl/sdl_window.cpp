@@ -40,18 +40,18 @@ SDL_Point InitialSizePt() {
   return {Video::kWidthPx * factor, kFourThreeHeightPx * factor};
 }
 
-SDL_Renderer* MakeRenderer(SDL_Window* window) {
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  return renderer;
+// X11's shared-memory images carry only the rectangles that changed; the texture path
+// would send the whole window through the graphics driver for every blink.
+void PreferNativeWindowPixels() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 }  // namespace
 
 SdlWindow::SdlWindow() {
-  // The host turns Ctrl+C into a close request itself, and presents without vsync.
+  // The host turns Ctrl+C into a close request itself.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 #ifdef __unix__
   // Asked without a display, the display libraries print warnings of their own first.
@@ -61,31 +61,25 @@ SdlWindow::SdlWindow() {
 #endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("no display to open the window on: ") + SDL_GetError());
   RequireVisibleDisplay();
+  PreferNativeWindowPixels();
   SDL_Point size = InitialSizePt();
   window_ = SDL_CreateWindow("Zuzareve", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) Fail(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, Video::kWidthPx, kFourThreeHeightPx);
-  renderer_ = MakeRenderer(window_);
-  if (!renderer_) {
+  if (!SDL_GetWindowSurface(window_)) {
     std::string cause = std::string("cannot draw in the window: ") + SDL_GetError();
     SDL_DestroyWindow(window_);
     Fail(cause);
   }
-  presenter_ = std::make_unique<SharpPresenter>(renderer_);
+  presenter_ = std::make_unique<SurfacePresenter>(window_);
   SDL_StartTextInput();
 }
 
 SdlWindow::~SdlWindow() {
   presenter_.reset();
-  SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_Quit();
-}
-
-void SdlWindow::Show(const Picture& picture) {
-  presenter_->Upload(picture);
-  presenter_->Draw();
 }
 
 void SdlWindow::ToggleFullscreen() {
@@ -96,13 +90,11 @@ void SdlWindow::ToggleFullscreen() {
 ScreenPoint SdlWindow::PointerAt(int xPt, int yPt) {
   int widthPt = 0;
   int heightPt = 0;
-  int widthPx = 0;
-  int heightPx = 0;
   SDL_GetWindowSize(window_, &widthPt, &heightPt);
-  SDL_GetRendererOutputSize(renderer_, &widthPx, &heightPx);
-  double xPx = ToOutputPx(xPt, widthPt, widthPx);
-  double yPx = ToOutputPx(yPt, heightPt, heightPx);
-  Letterbox box = FitLetterbox(widthPx, heightPx);
+  SDL_Point output = presenter_->OutputSizePx();
+  double xPx = ToOutputPx(xPt, widthPt, output.x);
+  double yPx = ToOutputPx(yPt, heightPt, output.y);
+  Letterbox box = FitLetterbox(output.x, output.y);
   bool overPicture = Covers(box, xPx, yPx);
   if (overPicture == systemCursorShown_) {
     systemCursorShown_ = !overPicture;

@@ -6,12 +6,12 @@
 
 #include "platform/sdl/frame_picture.h"
 #include "platform/sdl/letterbox.h"
-#include "platform/sdl/sharp_presenter.h"
+#include "platform/sdl/surface_presenter.h"
 
 namespace platform {
 
-// The window "Zuzareve" with its renderer: resizable, high-DPI aware, presenting
-// without waiting for the monitor (the PC model paces the program).
+// The window "Zuzareve": resizable, high-DPI aware, drawn into its own pixels without
+// waiting for the monitor (the PC model paces the program).
 class SdlWindow {
  public:
   // Throws std::runtime_error naming the cause when there is no display to open on.
@@ -20,9 +20,9 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  void Show(const Picture& picture);
-  // Shows the last picture again, after the window was resized or uncovered.
-  void Redraw() { presenter_->Draw(); }
+  void Show(const Picture& picture, const PictureAreas& changed) { presenter_->Show(picture, changed); }
+  // Shows all of the picture again, after the window was resized or uncovered.
+  void Redraw(const Picture& picture) { presenter_->Redraw(picture); }
   void ToggleFullscreen();
 
   // The screen pixel under a point of the window; hides the system cursor while the
@@ -31,8 +31,7 @@ class SdlWindow {
 
  private:
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SharpPresenter> presenter_;
+  std::unique_ptr<SurfacePresenter> presenter_;
   bool systemCursorShown_ = true;
 };
 

@@ -29,7 +29,6 @@ std::optional<MouseButton> ButtonOf(std::uint8_t sdlButton) {
 }
 
 bool NeedsRedraw(const SDL_Event& event) {
-  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
   if (event.type != SDL_WINDOWEVENT) return false;
   switch (event.window.event) {
     case SDL_WINDOWEVENT_EXPOSED:
@@ -43,7 +42,7 @@ bool NeedsRedraw(const SDL_Event& event) {
 
 }  // namespace
 
-WindowHost::WindowHost(std::ostream& errors) : errors_(errors) {}
+WindowHost::WindowHost(std::ostream& errors) : errors_(errors), change_(MouseCursor()) {}
 
 WindowHost::~WindowHost() = default;
 
@@ -63,12 +62,12 @@ void WindowHost::Present(const Frame& frame) {
     if (!frame.video.IsGraphics()) return;
     OpenWindow();
   }
-  if (change_.Update(frame)) {
-    PaintFrame(frame, MouseCursor(), picture_);
-    window_->Show(picture_);
-  } else if (redrawDue_) {
-    window_->Redraw();
+  PictureAreas changed = change_.Update(frame);
+  if (!changed.empty()) {
+    PaintFrame(frame, MouseCursor(), changed, picture_);
+    window_->Show(picture_, changed);
   }
+  if (redrawDue_) window_->Redraw(picture_);
   redrawDue_ = false;
 }
 

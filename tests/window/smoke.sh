@@ -9,10 +9,11 @@
 # Exits 77 (skipped) when the virtual display or the input tools are missing.
 set -eu
 
-zuzareve=$1
-zoba=$2
+absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+zuzareve=$(absolute "$1")
+zoba=$(absolute "$2")
 mode=$3
-work=$4
+work=$(absolute "$4")
 skip=77
 
 for tool in Xvfb xdotool import convert; do

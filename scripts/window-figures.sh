@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# Figures of the window host under a virtual display: time from start to the first
+# title frame, resident memory, and CPU use while the user does nothing on the title
+# screen, in the editor and in the unsaved-changes prompt.
+#
+#   scripts/window-figures.sh [BUILD_DIR [GAME_DIR]]
+#
+# BUILD_DIR (default build-figures) is configured as a Release build and zuzareve and
+# zoba are built there. GAME_DIR is a game folder to measure in (copied first, never
+# changed); without it a demo folder is made with `zoba demo`.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build-figures}
+source_game=${2:-}
+seconds=${FIGURE_SECONDS:-20}
+
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "$tool is needed (apt-get install xvfb xdotool imagemagick)" >&2; exit 1; }
+done
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUZAREVE_TESTS=OFF -DZUZAREVE_BENCH=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zuzareve zoba >/dev/null
+build=$(cd "$build" && pwd)
+
+work=$(mktemp -d)
+game=$work/game
+if [ -n "$source_game" ]; then
+  cp -r "$source_game" "$game"
+else
+  "$build/tools/zoba/zoba" demo "$game" >/dev/null
+fi
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+program=
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+until [ -s "$work/display" ]; do sleep 0.05; done
+export DISPLAY=:$(cat "$work/display")
+
+now_ms() { date +%s%3N; }
+
+# The window's place, then the root-window point at the centre of a screen pixel.
+geometry() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
+root_point() {
+  awk -v x="$1" -v y="$2" -v wx="$X" -v wy="$Y" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+    if (w * 3 >= h * 4) { bw = int(h * 4 / 3); bh = h } else { bw = w; bh = int(w * 3 / 4) }
+    bx = int((w - bw) / 2); by = int((h - bh) / 2)
+    printf "%d %d\n", wx + bx + (x + 0.5) * bw / 320, wy + by + (y + 0.5) * bh / 200 }'
+}
+colour_at() {
+  read -r rx ry < <(root_point "$1" "$2")
+  import -window root -crop "1x1+$rx+$ry" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
+}
+wait_for_colour() {
+  until [ "$(colour_at "$1" "$2")" = "$3" ]; do sleep 0.02; done
+}
+pointer_to() {
+  read -r rx ry < <(root_point "$1" "$2")
+  xdotool mousemove "$rx" "$ry"
+  sleep 0.1
+}
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program/stat"; }
+resident_mib() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$program/status"; }
+# CPU time over $seconds of doing nothing, as a share of one core.
+idle_cpu() {
+  local before after
+  before=$(cpu_ticks)
+  sleep "$seconds"
+  after=$(cpu_ticks)
+  awk -v t="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
+    'BEGIN { printf "%.2f%% of one core", 100 * t / hz / s }'
+}
+
+start=$(now_ms)
+(cd "$game" && exec "$build/app/zuzareve" >"$work/stdout.txt" 2>"$work/stderr.txt") &
+program=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zuzareve$' | head -n 1)
+geometry
+xdotool windowfocus --sync "$window"
+# The marquee's box outline, colour 1 of the title's palette: green.
+wait_for_colour 63 100 00AA00
+echo "start to the first title frame: $(($(now_ms) - start)) ms (polled, within about 30 ms)"
+pointer_to 300 195
+
+echo "CPU idle on the title screen (marquee): $(idle_cpu)"
+xdotool key space
+sleep 0.5
+echo "CPU idle on the title menu (blinking eyes): $(idle_cpu)"
+xdotool key 1
+# The editor's sidebar frame, colour 5 of the 16.
+wait_for_colour 0 100 AA00AA
+sleep 0.5
+echo "resident memory in the editor: $(resident_mib) MiB"
+echo "CPU idle in the editor: $(idle_cpu)"
+
+pointer_to 100 100
+xdotool click 1
+pointer_to 300 195
+xdotool key Right
+sleep 0.5
+echo "CPU idle in the unsaved-changes prompt (border cycling): $(idle_cpu)"
+echo "resident memory in the prompt: $(resident_mib) MiB"
+
+# No: the next room without saving; then quit.
+xdotool key n
+sleep 0.5
+xdotool key q
+wait "$program" || true
+program=
