@@ -9,6 +9,7 @@
 #include "draw/glyph_table.h"
 #include "draw/screen.h"
 #include "tests/demo/demo_folder_fixture.h"
+#include "tests/support/temp_directory.h"
 #include "tools/zoba/demo_font.h"
 #include "tools/zoba/demo_sources.h"
 
@@ -50,6 +51,22 @@ TEST(DemoFont, IsTheSourceGlyphsOneALineWithCrLf) {
 
   draw::GlyphTable glyphs = ReadDemoFont();
   for (const zoba::FontLetter& letter : letters) EXPECT_EQ(glyphs.Letter(letter.letter), letter.glyph);
+}
+
+// The reader splits items at commas: a glyph that holds one goes between quotes.
+TEST(DemoFont, QuotesAGlyphThatHoldsAComma) {
+  std::vector<zoba::FontLetter> letters = zoba::ParseFontSource(zoba::kFontSource);
+  letters[0].glyph = "bm+1,+2r4br1";
+  std::string text = zoba::FontFileText(letters);
+  EXPECT_EQ(text.substr(0, 16), "\"bm+1,+2r4br1\"\r\n");
+
+  testing_support::TempDirectory folder;
+  folder.Write("ZOBA.DAT", text);
+  FolderFiles files(folder.Path());
+  draw::GlyphTable glyphs;
+  data::ReadFontFile(files.Files(), glyphs);
+  EXPECT_EQ(glyphs.Letter('a'), "bm+1,+2r4br1");
+  EXPECT_EQ(glyphs.Letter('z'), letters[25].glyph);
 }
 
 // Each glyph draws exactly the picture its source shows, inside columns 0 to 4 and
