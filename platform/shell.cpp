@@ -148,8 +148,11 @@ void Shell::Type(const std::vector<std::string>& words, bool paged) {
   for (const std::string& line : lines) {
     int rows = ScreenRows(line);
     if (paged && rowsShown + rows > kPageRows) {
-      pc_.PrintLine("-- More --");
+      // The prompt stands on the line below the page and goes again after the key, so
+      // every page shows its whole screenful.
+      pc_.Display().Print("-- More --");
       WaitForKey();
+      pc_.Display().EraseLine();
       rowsShown = 0;
     }
     pc_.PrintLine(line);

@@ -111,6 +111,26 @@ void Video::PrintLine(std::string_view text) {
   }
 }
 
+void Video::Print(std::string_view text) {
+  for (char ch : text) PutCharacter(ch);
+  if (!IsGraphics()) {
+    console_ << text;
+    console_.flush();
+  }
+}
+
+void Video::EraseLine() {
+  if (IsGraphics()) {
+    auto top = static_cast<std::ptrdiff_t>(kGlyphPx * (cursorRow_ - 1) * kWidthPx);
+    std::fill(pixels_.begin() + top, pixels_.begin() + top + kGlyphPx * kWidthPx, std::uint8_t{0});
+  } else {
+    textRows_[static_cast<std::size_t>(cursorRow_ - 1)].assign(kTextColumns, ' ');
+    console_ << '\n';
+    console_.flush();
+  }
+  cursorColumn_ = 1;
+}
+
 std::string_view Video::TextRow(int row) const { return textRows_.at(static_cast<std::size_t>(row - 1)); }
 
 void Video::Home() {

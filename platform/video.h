@@ -65,6 +65,11 @@ class Video {
   // Rows and columns count from 1, as the console does.
   void SetCursor(int row, int column);
   void PrintLine(std::string_view text);
+  // Text at the cursor that stays on its line, as a prompt does; the console gets it
+  // as a line of its own when the prompt is erased.
+  void Print(std::string_view text);
+  // Clears the cursor's line and puts the cursor at its start.
+  void EraseLine();
   int CursorRow() const { return cursorRow_; }
   int CursorColumn() const { return cursorColumn_; }
   // One row of the text screen, 80 characters.

@@ -21,10 +21,15 @@ class QuietHost final : public Host {
   }
   std::int64_t NowMicros() override { return now; }
   void SleepUntilMicros(std::int64_t micros) override { now = std::max(now, micros); }
-  void Present(const Frame&) override {}
+  void Present(const Frame& frame) override {
+    firstRows.emplace_back(frame.video.TextRow(1));
+    lastRows.emplace_back(frame.video.TextRow(Video::kTextRows));
+  }
 
   std::int64_t now = 0;
   std::vector<InputEvent> keys;
+  std::vector<std::string> firstRows;
+  std::vector<std::string> lastRows;
 };
 
 class ShellTest : public ::testing::Test {
@@ -69,6 +74,11 @@ TEST_F(ShellTest, TypeThroughMoreStopsAfterEachScreenful) {
   EXPECT_NE(shown.rfind("line 24\n", more), std::string::npos);
   EXPECT_EQ(shown.find("line 25"), shown.find("line 25", more));
   EXPECT_NE(shown.find("line 30"), std::string::npos);
+  ASSERT_FALSE(host.lastRows.empty());
+  EXPECT_EQ(host.firstRows.front().substr(0, 7), "line 1 ") << "the whole first screenful stays shown";
+  EXPECT_EQ(host.lastRows.front().substr(0, 11), "-- More -- ");
+  EXPECT_EQ(machine.Display().TextRow(Video::kTextRows - 1).substr(0, 8), "line 30 ");
+  EXPECT_EQ(machine.Display().TextRow(1).substr(0, 8), "line 7  ") << "the prompt went again";
 }
 
 TEST_F(ShellTest, AMissingHelpFileGivesTheShellsOwnMessage) {
