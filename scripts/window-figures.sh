@@ -80,12 +80,17 @@ idle_cpu() {
 start=$(now_ms)
 (cd "$game" && exec "$build/app/zuzareve" >"$work/stdout.txt" 2>"$work/stderr.txt") &
 program=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zuzareve$' | head -n 1)
+# Searched for every 10 ms: xdotool's own --sync waits half a second between tries.
+window=
+until [ -n "$window" ]; do
+  sleep 0.01
+  window=$(xdotool search --onlyvisible --name '^Zuzareve$' 2>/dev/null | head -n 1 || true)
+done
 geometry
 xdotool windowfocus --sync "$window"
 # The marquee's box outline, colour 1 of the title's palette: green.
 wait_for_colour 63 100 00AA00
-echo "start to the first title frame: $(($(now_ms) - start)) ms (polled, within about 30 ms)"
+echo "start to the first title frame: $(($(now_ms) - start)) ms (seen on screenshots taken every 30 ms or so)"
 pointer_to 300 195
 
 echo "CPU idle on the title screen (marquee): $(idle_cpu)"

@@ -40,17 +40,20 @@ PictureAreas FrameChange::Update(const Frame& frame) {
       if (frame.cursorShown) areas.push_back(cursorArea);
     }
   }
-  if (!areas.empty()) Remember(frame);
+  if (!areas.empty()) Remember(frame, sameLook);
   return areas;
 }
 
 void FrameChange::AddChangedPixels(const Video& video) {
   auto pixels = video.Pixels();
+  if (std::memcmp(pixels_.data(), pixels.data(), pixels_.size()) == 0) return;
   for (int y = 0; y < Video::kHeightPx; ++y) {
-    const std::uint8_t* before = pixels_.data() + y * Video::kWidthPx;
+    std::uint8_t* before = pixels_.data() + y * Video::kWidthPx;
     const std::uint8_t* after = pixels.data() + y * Video::kWidthPx;
     if (std::memcmp(before, after, Video::kWidthPx) == 0) continue;
     AddDifferences(before, after, Video::kWidthPx, kPixelGap, {y, y + 1}, 1, collector_);
+    // Only the rows that changed are taken into the remembered screen.
+    std::memcpy(before, after, Video::kWidthPx);
   }
 }
 
@@ -65,7 +68,7 @@ void FrameChange::AddChangedText(const Video& video) {
   }
 }
 
-void FrameChange::Remember(const Frame& frame) {
+void FrameChange::Remember(const Frame& frame, bool sameLook) {
   const Video& video = frame.video;
   seen_ = true;
   mode_ = video.Mode();
@@ -74,7 +77,7 @@ void FrameChange::Remember(const Frame& frame) {
   cursorArea_ = CursorArea(frame, cursor_);
   if (video.IsGraphics()) {
     auto pixels = video.Pixels();
-    pixels_.assign(pixels.begin(), pixels.end());
+    if (!sameLook) pixels_.assign(pixels.begin(), pixels.end());
   } else {
     text_.clear();
     for (int row = 1; row <= Video::kTextRows; ++row) text_ += video.TextRow(row);

@@ -24,9 +24,11 @@ class FrameChange {
   PictureAreas Update(const Frame& frame);
 
  private:
+  // Also takes the changed rows into the remembered screen.
   void AddChangedPixels(const Video& video);
   void AddChangedText(const Video& video);
-  void Remember(const Frame& frame);
+  // The whole screen is taken only when the look changed; else the changed rows are.
+  void Remember(const Frame& frame, bool sameLook);
 
   const CursorImage& cursor_;
   ChangeCollector collector_;

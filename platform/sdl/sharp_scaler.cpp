@@ -54,8 +54,9 @@ std::vector<SharpScaler::Tap> SharpScaler::Taps(int sourcePx, int outputPx) {
 }
 
 Span SharpScaler::Covering(const std::vector<Tap>& taps, Span source) {
-  auto begin = std::find_if(taps.begin(), taps.end(), [&](const Tap& tap) { return tap.second >= source.first; });
-  auto end = std::find_if(begin, taps.end(), [&](const Tap& tap) { return tap.first >= source.last; });
+  // Taps climb with the output position, so both ends are found by halving.
+  auto begin = std::partition_point(taps.begin(), taps.end(), [&](const Tap& tap) { return tap.second < source.first; });
+  auto end = std::partition_point(begin, taps.end(), [&](const Tap& tap) { return tap.first < source.last; });
   return {static_cast<int>(begin - taps.begin()), static_cast<int>(end - taps.begin())};
 }
 
@@ -70,10 +71,15 @@ void SharpScaler::RenderRow(const Picture& picture, int y, Span columns, std::ui
   const Tap& row = rows_[static_cast<std::size_t>(y)];
   const std::uint32_t* upper = picture.argb.data() + static_cast<std::size_t>(row.first) * sourceWidthPx_;
   const std::uint32_t* lower = picture.argb.data() + static_cast<std::size_t>(row.second) * sourceWidthPx_;
-  for (int x = columns.first; x < columns.last; ++x) {
-    const Tap& column = columns_[static_cast<std::size_t>(x)];
-    std::uint32_t top = Blend(upper[column.first], upper[column.second], column.weight);
-    std::uint32_t bottom = row.weight ? Blend(lower[column.first], lower[column.second], column.weight) : top;
+  const Tap* column = columns_.data() + columns.first;
+  const Tap* end = columns_.data() + columns.last;
+  if (row.weight == 0) {
+    for (; column != end; ++column) *out++ = Blend(upper[column->first], upper[column->second], column->weight);
+    return;
+  }
+  for (; column != end; ++column) {
+    std::uint32_t top = Blend(upper[column->first], upper[column->second], column->weight);
+    std::uint32_t bottom = Blend(lower[column->first], lower[column->second], column->weight);
     *out++ = Blend(top, bottom, row.weight);
   }
 }
