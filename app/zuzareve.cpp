@@ -49,8 +49,13 @@ void EnterEditor(Program& program, DisplayChoice choice) {
 int RunZuzareve(platform::Pc& pc) {
   // The state is large (glyphs, tiles, grid); it lives on the heap, not the stack.
   auto program = std::make_unique<Program>(pc);
+  return RunZuzareve(*program);
+}
+
+int RunZuzareve(Program& program) {
+  platform::Pc& pc = program.pc;
   try {
-    Run(*program);
+    Run(program);
   } catch (const platform::RunTimeError& failure) {
     return ReportFatalError(pc, failure.Number());
   } catch (const std::bad_alloc&) {

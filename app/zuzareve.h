@@ -9,4 +9,9 @@ namespace app {
 // when the host stopped it.
 int RunZuzareve(platform::Pc& pc);
 
+struct Program;
+// The same on a program its caller made, so that a test can watch the program's state
+// while it runs.
+int RunZuzareve(Program& program);
+
 }  // namespace app

@@ -1,0 +1,170 @@
+#include "tests/proof/save_model.h"
+
+#include "data/room_file.h"
+#include "draw/grid_geometry.h"
+
+namespace proof_testing {
+
+namespace {
+
+constexpr std::size_t kCellBytes = 2 * data::RoomGrid::kCells;
+constexpr std::size_t kFaultsKept = 5;
+constexpr data::TileCode kHighestChoice = 11;
+
+bool InCellsOf(int room, std::uint64_t offset) {
+  auto first = static_cast<std::uint64_t>(data::RoomCellsOffset(room));
+  return offset >= first && offset < first + kCellBytes;
+}
+
+bool InSomeRoom(std::uint64_t offset) {
+  for (int room = 1; room <= data::kRoomCount; ++room) {
+    if (InCellsOf(room, offset)) return true;
+  }
+  return false;
+}
+
+std::int16_t WordOf(std::span<const std::uint8_t> bytes) {
+  return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+// The grid's cell under the pointer, or -1 when the pointer is not over the grid.
+int CellUnder(int xPx, int yPx) {
+  constexpr int kGridRightPx = 306;
+  constexpr int kGridBottomPx = 191;
+  if (xPx < draw::kGridLeftPx || xPx > kGridRightPx || yPx < draw::kGridTopPx || yPx > kGridBottomPx) return -1;
+  int column = (xPx - draw::kGridLeftPx) / draw::kTilePx;
+  int row = (yPx - draw::kGridTopPx) / draw::kTilePx;
+  return row * data::RoomGrid::kColumns + column;
+}
+
+}  // namespace
+
+SessionCounts& SessionCounts::operator+=(const SessionCounts& other) {
+  saves += other.saves;
+  roomChanges += other.roomChanges;
+  paints += other.paints;
+  prompts += other.prompts;
+  helpScreens += other.helpScreens;
+  return *this;
+}
+
+SaveModel::SaveModel(Bytes roomFile) : original_(std::move(roomFile)) {
+  for (int room = 1; room <= data::kRoomCount; ++room) saved_[room] = CellsOf(original_, room);
+}
+
+void SaveModel::Fail(const std::string& what) {
+  if (faults_.size() < kFaultsKept) faults_.push_back("refresh " + std::to_string(refresh_) + ": " + what);
+}
+
+void SaveModel::RoomFileRead(std::uint64_t offset, std::size_t bytes) {
+  // The start-up's backup copy reads the whole file; the editor reads one cell at a time.
+  if (bytes != 2) return;
+  if (!editorEntered_) {
+    // The first full redraw: the loop may paint before the next refresh shows it.
+    editorEntered_ = true;
+    lastRoom_ = Program().editor.currentRoom;
+    lastGrid_ = saved_[lastRoom_];
+  }
+  if (!InCellsOf(Program().editor.currentRoom, offset)) {
+    Fail("read byte " + std::to_string(offset) + ", outside the current room's cells");
+  }
+}
+
+void SaveModel::RoomFileWritten(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != 2 || !InSomeRoom(offset) || !InSomeRoom(offset + 1)) {
+    Fail(std::to_string(bytes.size()) + " bytes written at " + std::to_string(offset) + ", not one cell");
+  }
+  unsynced_.push_back({offset, {bytes.begin(), bytes.end()}});
+}
+
+// A save is the 192 cells of the current room in file order, then a sync.
+void SaveModel::RoomFileSynced() {
+  const editor::EditorState& state = Program().editor;
+  auto first = static_cast<std::uint64_t>(data::RoomCellsOffset(state.currentRoom));
+  bool whole = unsynced_.size() == static_cast<std::size_t>(data::RoomGrid::kCells);
+  for (std::size_t cell = 0; whole && cell < unsynced_.size(); ++cell) {
+    const Write& write = unsynced_[cell];
+    whole = write.offset == first + 2 * cell && write.bytes.size() == 2 &&
+            WordOf(write.bytes) == state.roomGrid.Cells()[cell];
+  }
+  if (!whole) {
+    Fail("a save of room " + std::to_string(state.currentRoom) + " wrote " + std::to_string(unsynced_.size()) +
+         " cells that are not its grid in file order");
+  }
+  saved_[state.currentRoom] = state.roomGrid;
+  savedOnce_[state.currentRoom] = true;
+  unsynced_.clear();
+  ++counts_.saves;
+}
+
+void SaveModel::Refreshed(std::int64_t refresh) {
+  refresh_ = refresh;
+  bool textScreen = !Program().pc.Display().IsGraphics();
+  if (editorEntered_ && textScreen && !onTextScreen_) ++counts_.helpScreens;
+  onTextScreen_ = textScreen;
+  if (editorEntered_) CheckEditorState();
+}
+
+void SaveModel::CheckEditorState() {
+  const editor::EditorState& state = Program().editor;
+  if (state.currentRoom < 1 || state.currentRoom > data::kRoomCount) {
+    Fail("current room " + std::to_string(state.currentRoom));
+    return;
+  }
+  for (int button : {editor::kLeftButtonState, editor::kRightButtonState}) {
+    data::TileCode tile = state.Choice(button).tile;
+    if (tile < 0 || tile > kHighestChoice) Fail("button " + std::to_string(button) + " chose " + std::to_string(tile));
+  }
+  if (state.pendingAction > editor::PendingAction::Quit) Fail("a pending action out of its range");
+  if (state.pendingAction != editor::PendingAction::None && lastPending_ == editor::PendingAction::None &&
+      state.dirtyFlag) {
+    ++counts_.prompts;
+  }
+  lastPending_ = state.pendingAction;
+  if (state.currentRoom != lastRoom_) ++counts_.roomChanges;
+  CheckGridChange(state);
+  lastRoom_ = state.currentRoom;
+  lastGrid_ = state.roomGrid;
+}
+
+// A room without changes is what the file holds for it. A changed room stays the room
+// it was, and between two refreshes at most one cell is painted: the cell under the
+// pointer, with the tile of a button.
+void SaveModel::CheckGridChange(const editor::EditorState& state) {
+  const data::RoomGrid& grid = state.roomGrid;
+  if (!state.dirtyFlag) {
+    if (grid.Cells() != saved_[state.currentRoom].Cells()) {
+      Fail("room " + std::to_string(state.currentRoom) + " has no changes but differs from its last save");
+    }
+    return;
+  }
+  if (state.currentRoom != lastRoom_) {
+    Fail("room " + std::to_string(state.currentRoom) + " came with changes from room " + std::to_string(lastRoom_));
+    return;
+  }
+  std::vector<int> changed;
+  for (int cell = 0; cell < data::RoomGrid::kCells; ++cell) {
+    if (grid.Cells()[cell] != lastGrid_.Cells()[cell]) changed.push_back(cell);
+  }
+  if (changed.empty()) return;
+  ++counts_.paints;
+  const platform::MouseDriver& mouse = Program().pc.Mouse();
+  int under = CellUnder(mouse.PointerXPx(), mouse.PointerYPx());
+  data::TileCode painted = grid.Cells()[changed.front()];
+  bool aButtonsTile = painted == state.Choice(editor::kLeftButtonState).tile ||
+                      painted == state.Choice(editor::kRightButtonState).tile;
+  if (changed.size() > 1 || changed.front() != under || !aButtonsTile) {
+    Fail(std::to_string(changed.size()) + " cells changed in one refresh; cell " + std::to_string(changed.front()) +
+         " became " + std::to_string(painted) + " with the pointer over cell " + std::to_string(under));
+  }
+}
+
+Bytes SaveModel::ExpectedRoomFile() const {
+  Bytes file = original_;
+  for (int room = 1; room <= data::kRoomCount; ++room) {
+    if (savedOnce_[room]) file = WithRoom(std::move(file), room, saved_[room]);
+  }
+  return file;
+}
+
+}  // namespace proof_testing

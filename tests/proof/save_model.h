@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/room_grid.h"
+#include "data/room_tables.h"
+#include "tests/proof/game_files.h"
+#include "tests/proof/watched_run.h"
+
+namespace proof_testing {
+
+// What a session did, as seen from outside the program.
+struct SessionCounts {
+  int saves = 0;
+  int roomChanges = 0;
+  int paints = 0;
+  int prompts = 0;
+  int helpScreens = 0;
+
+  SessionCounts& operator+=(const SessionCounts& other);
+};
+
+// The test's own account of the room file: the rooms as they were, each replaced by
+// what the program held for it when a save wrote it. On every refresh it checks that
+// the program is in a state it can be in.
+class SaveModel final : public Watcher {
+ public:
+  explicit SaveModel(Bytes roomFile);
+
+  void RoomFileRead(std::uint64_t offset, std::size_t bytes) override;
+  void RoomFileWritten(std::uint64_t offset, std::span<const std::uint8_t> bytes) override;
+  void RoomFileSynced() override;
+  void Refreshed(std::int64_t refresh) override;
+
+  // The room file as the saves should have left it.
+  Bytes ExpectedRoomFile() const;
+  // What went wrong, each with the refresh it was seen at; empty when nothing did.
+  const std::vector<std::string>& Faults() const { return faults_; }
+  // Writes that no sync has yet put on the disk.
+  std::size_t UnsyncedWrites() const { return unsynced_.size(); }
+  const SessionCounts& Counts() const { return counts_; }
+
+ private:
+  struct Write {
+    std::uint64_t offset;
+    std::vector<std::uint8_t> bytes;
+  };
+
+  void CheckEditorState();
+  void CheckGridChange(const editor::EditorState& state);
+  void Fail(const std::string& what);
+
+  Bytes original_;
+  std::array<data::RoomGrid, data::kRoomCount + 1> saved_{};
+  std::array<bool, data::kRoomCount + 1> savedOnce_{};
+  std::vector<Write> unsynced_;
+  std::vector<std::string> faults_;
+  SessionCounts counts_;
+  std::int64_t refresh_ = 0;
+  bool editorEntered_ = false;
+  bool onTextScreen_ = false;
+  int lastRoom_ = 1;
+  data::RoomGrid lastGrid_;
+  editor::PendingAction lastPending_ = editor::PendingAction::None;
+};
+
+}  // namespace proof_testing

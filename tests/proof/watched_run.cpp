@@ -1,0 +1,116 @@
+#include "tests/proof/watched_run.h"
+
+#include <cctype>
+#include <memory>
+#include <sstream>
+
+#include "app/zuzareve.h"
+#include "platform/headless/headless_host.h"
+#include "platform/pc.h"
+
+namespace proof_testing {
+
+namespace {
+
+constexpr std::string_view kRoomFileName = "ZOBA.ROO";
+
+bool IsRoomFile(const std::string& name) {
+  if (name.size() != kRoomFileName.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(name[i])) != kRoomFileName[i]) return false;
+  }
+  return true;
+}
+
+class WatchedFile final : public platform::OsFile {
+ public:
+  WatchedFile(std::unique_ptr<platform::OsFile> inner, Watcher& watcher)
+      : inner_(std::move(inner)), watcher_(watcher) {}
+
+  std::size_t ReadAt(std::uint64_t offset, std::span<std::uint8_t> bytes) override {
+    watcher_.RoomFileRead(offset, bytes.size());
+    return inner_->ReadAt(offset, bytes);
+  }
+  std::size_t WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+    std::size_t written = inner_->WriteAt(offset, bytes);
+    watcher_.RoomFileWritten(offset, bytes.first(written));
+    return written;
+  }
+  std::uint64_t Length() override { return inner_->Length(); }
+  void Truncate(std::uint64_t length) override { inner_->Truncate(length); }
+  void Sync() override {
+    inner_->Sync();
+    watcher_.RoomFileSynced();
+  }
+
+ private:
+  std::unique_ptr<platform::OsFile> inner_;
+  Watcher& watcher_;
+};
+
+// The program's folder, with the room file's traffic reported to the watcher.
+class WatchedFileSystem final : public platform::FileSystem {
+ public:
+  WatchedFileSystem(platform::FileSystem& inner, Watcher& watcher) : inner_(inner), watcher_(watcher) {}
+
+  std::unique_ptr<platform::OsFile> Open(const std::string& name, platform::FileAccess access,
+                                         bool create) override {
+    auto file = inner_.Open(name, access, create);
+    if (!file || !IsRoomFile(name)) return file;
+    return std::make_unique<WatchedFile>(std::move(file), watcher_);
+  }
+  void Replace(const std::string& name, std::span<const std::uint8_t> bytes) override {
+    inner_.Replace(name, bytes);
+  }
+  void Remove(const std::string& name) override { inner_.Remove(name); }
+  std::vector<std::string> List() override { return inner_.List(); }
+  std::string HostPath() const override { return inner_.HostPath(); }
+
+ private:
+  platform::FileSystem& inner_;
+  Watcher& watcher_;
+};
+
+// The headless host, telling the watcher of every refresh.
+class WatchedHost final : public platform::Host {
+ public:
+  WatchedHost(platform::HeadlessHost& inner, Watcher& watcher) : inner_(inner), watcher_(watcher) {}
+
+  void PollEvents(std::vector<platform::InputEvent>& events) override { inner_.PollEvents(events); }
+  std::int64_t NowMicros() override { return inner_.NowMicros(); }
+  void SleepUntilMicros(std::int64_t micros) override { inner_.SleepUntilMicros(micros); }
+  void Present(const platform::Frame& frame) override {
+    inner_.Present(frame);
+    watcher_.Refreshed(inner_.Refresh());
+  }
+
+ private:
+  platform::HeadlessHost& inner_;
+  Watcher& watcher_;
+};
+
+}  // namespace
+
+RunOutcome RunWatched(platform::FileSystem& disk, platform::PlayScript script, Watcher& watcher) {
+  bool mouseInstalled = !script.noMouse;
+  platform::HeadlessHost headless(std::move(script), [](const std::string&, const platform::Video&) {});
+  WatchedHost host(headless, watcher);
+  WatchedFileSystem watchedDisk(disk, watcher);
+  std::ostringstream console;
+  platform::Pc pc(host, watchedDisk, console, {mouseInstalled, ""});
+  auto program = std::make_unique<app::Program>(pc);
+  watcher.Watch(*program);
+  RunOutcome outcome;
+  outcome.exitStatus = app::RunZuzareve(*program);
+  outcome.ranOut = headless.RanOut();
+  outcome.console = console.str();
+  outcome.refreshes = headless.Refresh();
+  return outcome;
+}
+
+RunOutcome Run(platform::FileSystem& disk, const std::string& script) {
+  Watcher nobody;
+  return RunWatched(disk, platform::ParsePlayScript(script), nobody);
+}
+
+}  // namespace proof_testing
