@@ -1,6 +1,8 @@
 #include "tools/zoba/render_picture.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 #include "platform/headless/png_writer.h"
@@ -17,27 +19,37 @@ Picture BlankPicture(int widthPx, int heightPx, const platform::Video& video) {
   return picture;
 }
 
-void CopyFromScreen(const platform::Video& video, int left, int top, int widthPx, int heightPx,
-                    Picture& picture, int x, int y) {
+namespace {
+
+// Copies rows of pixels from one row-by-row buffer into another.
+void CopyRows(std::span<const std::uint8_t> from, int fromWidthPx, int left, int top, int widthPx,
+              int heightPx, Picture& picture, int x, int y) {
   for (int row = 0; row < heightPx; ++row) {
-    for (int column = 0; column < widthPx; ++column) {
-      picture.At(x + column, y + row) = video.Pixel(left + column, top + row);
-    }
+    auto first = from.begin() + static_cast<std::ptrdiff_t>((top + row) * fromWidthPx + left);
+    std::copy(first, first + widthPx,
+              picture.pixels.begin() + static_cast<std::ptrdiff_t>((y + row) * picture.widthPx + x));
   }
 }
 
+}  // namespace
+
+void CopyFromScreen(const platform::Video& video, int left, int top, int widthPx, int heightPx,
+                    Picture& picture, int x, int y) {
+  CopyRows(video.Pixels(), platform::Video::kWidthPx, left, top, widthPx, heightPx, picture, x, y);
+}
+
 void Paste(const Picture& part, Picture& picture, int x, int y) {
-  for (int row = 0; row < part.heightPx; ++row) {
-    for (int column = 0; column < part.widthPx; ++column)
-      picture.At(x + column, y + row) = part.At(column, row);
-  }
+  CopyRows(part.pixels, part.widthPx, 0, 0, part.widthPx, part.heightPx, picture, x, y);
 }
 
 Picture Scaled(const Picture& picture, int factor) {
   Picture scaled{picture.widthPx * factor, picture.heightPx * factor, {}, picture.palette};
-  scaled.pixels.resize(static_cast<std::size_t>(scaled.widthPx) * static_cast<std::size_t>(scaled.heightPx));
-  for (int y = 0; y < scaled.heightPx; ++y) {
-    for (int x = 0; x < scaled.widthPx; ++x) scaled.At(x, y) = picture.At(x / factor, y / factor);
+  scaled.pixels.reserve(static_cast<std::size_t>(scaled.widthPx) * static_cast<std::size_t>(scaled.heightPx));
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(scaled.widthPx));
+  for (int y = 0; y < picture.heightPx; ++y) {
+    for (int x = 0; x < scaled.widthPx; ++x) row[static_cast<std::size_t>(x)] = picture.At(x / factor, y);
+    for (int copy = 0; copy < factor; ++copy)
+      scaled.pixels.insert(scaled.pixels.end(), row.begin(), row.end());
   }
   return scaled;
 }
