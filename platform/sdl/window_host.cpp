@@ -79,7 +79,9 @@ void WindowHost::PollEvents(std::vector<InputEvent>& events) {
 void WindowHost::TakeWindowEvents(std::vector<InputEvent>& events) {
   std::vector<KeyEvent> typed;
   SDL_Event event;
-  while (SDL_PollEvent(&event)) {
+  // One look at the display a refresh: each SDL_PollEvent would ask it again.
+  SDL_PumpEvents();
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     redrawDue_ = redrawDue_ || NeedsRedraw(event);
     switch (event.type) {
       case SDL_QUIT:
