@@ -225,7 +225,10 @@ TEST_F(Render, WithoutAnOutputThePictureGoesIntoTheCurrentFolder) {
   EXPECT_EQ(ReadIndexedPng(here.PathOf("rooms.png")).widthPx, 1328);
 }
 
-enum class Fault : std::uint8_t { None, Removed, Cut, NoMark };
+enum class Fault : std::uint8_t { None, Removed, Cut, NoMark, WideMarker };
+
+// The width word of the first marker's image, slot 10, after the 7-byte header.
+constexpr std::size_t kFirstMarkerWidthByte = 7 + 2 * 69 * 10;
 
 // Each fault spoils one file of the folder; the picture that was there stays as it was.
 TEST_F(Render, AnErrorIsOneLineThatNamesTheFileAndWritesNothing) {
@@ -245,6 +248,8 @@ TEST_F(Render, AnErrorIsOneLineThatNamesTheFileAndWritesNothing) {
       {"ZOBA.CGA", Fault::Cut, 500, "--mode 4",
        "ZOBA.CGA: not a tile sheet (a memory-image file: the byte 0xFD, a 7-byte header, then as many data "
        "bytes as the header says, at most 4694)"},
+      {"ZOBA.EGA", Fault::WideMarker, 0, "--room 1",
+       "ZOBA.EGA: an image that room 1 shows cannot be put on the screen (Illegal function call)"},
       {"ZOBA.ROO", Fault::Cut, 1000, "--room 2", "ZOBA.ROO: the file ends inside room 2 (1000 bytes)"},
       {"ZOBA.ROO", Fault::Cut, 9700, "--all", "ZOBA.ROO: the file ends inside room 25 (9700 bytes)"},
       {"ZOBA.ROO", Fault::Removed, 0, "--room 1", "ZOBA.ROO: File not found"},
@@ -258,6 +263,7 @@ TEST_F(Render, AnErrorIsOneLineThatNamesTheFileAndWritesNothing) {
     if (c.fault == Fault::Removed) std::filesystem::remove(game.PathOf(c.file));
     if (c.fault == Fault::Cut) game.Write(c.file, bytes.substr(0, c.cutToBytes));
     if (c.fault == Fault::NoMark) game.Write(c.file, "\x00" + bytes.substr(1));
+    if (c.fault == Fault::WideMarker) game.Write(c.file, bytes.replace(kFirstMarkerWidthByte, 2, "\xff\x7f"));
     game.Write("old.png", std::string("an older picture"));
     auto result =
         RunZoba("render " + c.arguments + " --dir " + game.Path() + " -o " + game.PathOf("old.png"));
