@@ -46,6 +46,8 @@ cleanup() {
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
+# A signal ends the script through its exit, so the display and the program go too.
+trap 'exit 1' HUP INT PIPE TERM
 for _ in $(seq 50); do
   [ -s "$work/display" ] && break
   sleep 0.1
