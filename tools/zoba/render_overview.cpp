@@ -22,10 +22,13 @@ constexpr int kRoomPitchYPx = kLabelHeightPx + kRoomHeightPx + kMarginPx;
 constexpr int kOverviewWidthPx = kMarginPx + kRoomsAcross * kRoomPitchXPx;
 constexpr int kOverviewHeightPx = kMarginPx + kRoomsAcross * kRoomPitchYPx;
 
+// The gem count follows the words.
+std::string LabelWords(int room) { return "room " + std::to_string(room) + "  gems "; }
+
 // Colours and words as the sidebar shows them: the words in the label colour, the gem
 // count highlighted.
 void DrawVectorLabel(RoomRenderer& renderer, const draw::GlyphTable& glyphs, int room) {
-  std::string words = "room " + std::to_string(room) + "  gems ";
+  std::string words = LabelWords(room);
   const app::DisplayProfile& profile = renderer.Profile();
   try {
     draw::DrawText(renderer.Screen(), glyphs, 0, kVectorLabelTopPx, words, profile.labelColour);
@@ -40,8 +43,7 @@ void DrawVectorLabel(RoomRenderer& renderer, const draw::GlyphTable& glyphs, int
 // The console font writes in the mode's text colour on whole 8-pixel cells.
 void DrawConsoleLabel(RoomRenderer& renderer, int room) {
   renderer.Machine().SetCursor(1, 1);
-  renderer.Machine().PrintLine("room " + std::to_string(room) + "  gems " +
-                               std::string(data::GemCountText(room)));
+  renderer.Machine().PrintLine(LabelWords(room) + std::string(data::GemCountText(room)));
 }
 
 void PlaceLabel(RoomRenderer& renderer, const std::optional<draw::GlyphTable>& font, int room,
