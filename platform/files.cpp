@@ -113,11 +113,16 @@ void Files::WriteWord(int number, std::int16_t value) {
   auto word = static_cast<std::uint16_t>(value);
   std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>(word >> 8)};
   std::uint64_t lengthBefore = slot.file->Length();
+  std::array<std::uint8_t, 2> oldBytes{};
+  std::size_t oldCount = slot.file->ReadAt(slot.position, oldBytes);
   std::size_t written = slot.file->WriteAt(slot.position, bytes);
   if (written < bytes.size()) {
     // A word is written whole or not at all: half a cell would be neither the old
-    // value nor the new one. A full disk only stops a write that extends the file.
-    if (written > 0) slot.file->Truncate(std::max(lengthBefore, slot.position));
+    // value nor the new one. The bytes the file had are put back, which takes no new
+    // room on the disk, and the file loses what the write added.
+    std::size_t overwritten = std::min(written, oldCount);
+    if (overwritten > 0) slot.file->WriteAt(slot.position, std::span(oldBytes).first(overwritten));
+    if (written > oldCount) slot.file->Truncate(std::max(lengthBefore, slot.position));
     Raise(ErrorCode::DiskFull);
   }
   slot.position += written;

@@ -98,6 +98,19 @@ TEST_F(FilesTest, AFullDiskStopsAtAWholeWord) {
   EXPECT_EQ(directory.Read("F.BIN"), "AB") << "no half word is left behind";
 }
 
+TEST_F(FilesTest, AFullDiskInsideAWordPutsBackTheOldByte) {
+  directory.Write("H.BIN", "abcd");
+  files.OpenForBytes("H.BIN", 1);
+  files.SeekByte(1, 2);
+  disk.Injected().bytesBeforeFull = 1;
+  EXPECT_EQ(ErrorOf([&] { files.WriteWord(1, 0x5958); }), ErrorCode::DiskFull);
+  files.SeekByte(1, 4);
+  disk.Injected().bytesBeforeFull = 1;
+  EXPECT_EQ(ErrorOf([&] { files.WriteWord(1, 0x5958); }), ErrorCode::DiskFull)
+      << "over the last byte and past it";
+  EXPECT_EQ(directory.Read("H.BIN"), "abcd");
+}
+
 TEST_F(FilesTest, AFileRemovedWhileOpenFailsToFlush) {
   directory.Write("GONE.ROO", "abcd");
   files.OpenForBytes("GONE.ROO", 1);

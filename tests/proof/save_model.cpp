@@ -57,16 +57,18 @@ void SaveModel::Fail(const std::string& what) {
 }
 
 void SaveModel::RoomFileRead(std::uint64_t offset, std::size_t bytes) {
-  // The start-up's backup copy reads the whole file; the editor reads one cell at a time.
-  if (bytes != 2) return;
+  // The start-up's backup copy reads the whole file from its start; the editor reads
+  // the cells of a room.
+  if (bytes == 0 || !InSomeRoom(offset)) return;
   if (!editorEntered_) {
     // The first full redraw: the loop may paint before the next refresh shows it.
     editorEntered_ = true;
     lastRoom_ = Program().editor.currentRoom;
     lastGrid_ = saved_[lastRoom_];
   }
-  if (!InCellsOf(Program().editor.currentRoom, offset)) {
-    Fail("read byte " + std::to_string(offset) + ", outside the current room's cells");
+  int room = Program().editor.currentRoom;
+  if (!InCellsOf(room, offset) || !InCellsOf(room, offset + bytes - 1)) {
+    Fail("read " + std::to_string(bytes) + " bytes at " + std::to_string(offset) + ", outside the current room's cells");
   }
 }
 

@@ -108,7 +108,7 @@ RunOutcome RunWatched(platform::FileSystem& disk, platform::PlayScript script, W
   return outcome;
 }
 
-RunOutcome Run(platform::FileSystem& disk, const std::string& script) {
+RunOutcome RunProgram(platform::FileSystem& disk, const std::string& script) {
   Watcher nobody;
   return RunWatched(disk, platform::ParsePlayScript(script), nobody);
 }

@@ -44,6 +44,6 @@ struct RunOutcome {
 RunOutcome RunWatched(platform::FileSystem& disk, platform::PlayScript script, Watcher& watcher);
 
 // The same without anyone watching.
-RunOutcome Run(platform::FileSystem& disk, const std::string& script);
+RunOutcome RunProgram(platform::FileSystem& disk, const std::string& script);
 
 }  // namespace proof_testing

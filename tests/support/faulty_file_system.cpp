@@ -15,7 +15,14 @@ class FaultyFile final : public platform::OsFile {
     return inner_->ReadAt(offset, bytes);
   }
   std::size_t WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
-    return inner_->WriteAt(offset, bytes.first(disk_.Allow(bytes.size())));
+    // Bytes put back where the disk has just taken some need no new room on it.
+    bool rewrite = offset >= lastOffset_ && offset + bytes.size() <= lastOffset_ + lastBytes_;
+    std::size_t written = inner_->WriteAt(offset, bytes.first(rewrite ? bytes.size() : disk_.Allow(bytes.size())));
+    if (!rewrite) {
+      lastOffset_ = offset;
+      lastBytes_ = written;
+    }
+    return written;
   }
   std::uint64_t Length() override { return inner_->Length(); }
   void Truncate(std::uint64_t length) override { inner_->Truncate(length); }
@@ -28,6 +35,8 @@ class FaultyFile final : public platform::OsFile {
   std::unique_ptr<platform::OsFile> inner_;
   FaultyFileSystem& disk_;
   const Faults& faults_;
+  std::uint64_t lastOffset_ = 0;
+  std::size_t lastBytes_ = 0;
 };
 
 }  // namespace

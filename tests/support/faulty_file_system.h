@@ -12,7 +12,8 @@ namespace testing_support {
 
 // Failures a real disk gives only now and then, on demand.
 struct Faults {
-  // Bytes that may still be written before the disk is full.
+  // Bytes that may still be written before the disk is full; a file's bytes that the
+  // disk has just taken may still be written over.
   std::optional<std::uint64_t> bytesBeforeFull;
   // The names of files that refuse to be opened for writing.
   std::vector<std::string> readOnly;
