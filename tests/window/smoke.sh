@@ -121,13 +121,46 @@ palette_corner() {
   esac
 }
 
+# The colour of a button's choice frame: 1 left, 3 right.
+frame_colour() {
+  case $mode$1 in
+    11) echo FF55FF ;; 13) echo 55FFFF ;;  # colours 13 and 11 of the 16
+    21) echo AA5500 ;; 23) echo 00AA00 ;;  # colours 3 and 1 of the 4-colour palette 0
+  esac
+}
+
+# Waits for the frame around the chosen cell, so that the next click paints that tile.
 choose_tile() {
   set -- "$1" $(palette_corner "$2")
   click "$1" $(($2 + 8)) $(($3 + 8))
+  wait_for_colour $(($2 + 7)) $(($3 - 1)) "$(frame_colour "$1")" "the choice frame of button $1"
 }
 
+# A checksum of what the window shows of screen pixels (x, y) to (x + 15, y + 15).
+cell_look() {
+  set -- $(root_point "$1" "$2") $(root_point $(($1 + 15)) $(($2 + 15)))
+  import -window root -crop "$(($3 - $1 + 1))x$(($4 - $2 + 1))+$1+$2" -depth 8 rgb:- 2>/dev/null | md5sum
+}
+
+# Clicks a grid cell once the cursor has settled over it, then waits until the cell
+# shows the new tile, so that no later key overtakes the paint.
 paint_cell() {
-  click "$1" $((51 + 16 * ($2 - 1) + 8)) $((16 * ($3 - 1) + 8))
+  left=$((51 + 16 * ($2 - 1)))
+  top=$((16 * ($3 - 1)))
+  pointer_to $((left + 8)) $((top + 8))
+  look=$(cell_look $left $top)
+  for _ in $(seq 25); do
+    sleep 0.2
+    now=$(cell_look $left $top)
+    [ "$now" = "$look" ] && break
+    look=$now
+  done
+  xdotool click "$1"
+  for _ in $(seq 50); do
+    [ "$(cell_look $left $top)" != "$look" ] && return 0
+    sleep 0.2
+  done
+  fail "cell column $2 row $3 was not painted"
 }
 
 # A tile of the list that differs from the cell's code, so that painting changes it.
