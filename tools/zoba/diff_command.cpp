@@ -52,7 +52,8 @@ void AddDiff(CLI::App& zoba, int& exitStatus) {
               "when the rooms are the same, 1 when they differ, 2 on an error");
   diff->add_option("A", options->changed, "The changed room file (default ZOBA.ROO)");
   diff->add_option("B", options->reference, "The room file to compare with (default ZOBAROO.BAK)");
-  diff->add_option("--dir", options->directory, "The game folder (default: the current one)");
+  diff->add_option("--dir", options->directory, "The game folder (default: the current one)")
+      ->check(CLI::ExistingDirectory);
   diff->callback([options, &exitStatus] { exitStatus = RunReportingErrors("diff", [&] { return Diff(*options); }); });
 }
 

@@ -16,6 +16,9 @@ constexpr std::array kSubcommands{
     zoba::AddRender,
 };
 
+// A command line zoba cannot take, like any other failure of a tool.
+constexpr int kUsageError = 2;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -23,6 +26,11 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   int exitStatus = 0;
   for (zoba::AddSubcommand add : kSubcommands) add(app, exitStatus);
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    // --help is told as a parse error too, with status 0.
+    return app.exit(error) == 0 ? 0 : kUsageError;
+  }
   return exitStatus;
 }

@@ -79,7 +79,8 @@ void AddRender(CLI::App& zoba, int& exitStatus) {
                      "The picture to write (default: room-N.png or rooms.png in the current folder)");
   render->add_option(
       "--dir", options->directory,
-      "The game folder (default: the current one); labels use its ZOBA.DAT, else the console font");
+      "The game folder (default: the current one); labels use its ZOBA.DAT, else the console font")
+      ->check(CLI::ExistingDirectory);
   render->callback([options, &exitStatus] {
     exitStatus = RunReportingErrors("render", [&] { return Render(*options); });
   });

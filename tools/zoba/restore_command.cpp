@@ -36,7 +36,8 @@ void AddRestore(CLI::App& zoba, int& exitStatus) {
   CLI::App* restore = zoba.add_subcommand("restore", "Copy one room's cells from the backup into the room file");
   restore->add_option("--room", options->room, "The room (1 to 25)")->required();
   restore->add_option("--from", options->from, "The backup to take it from (default ZOBAROO.BAK)");
-  restore->add_option("--dir", options->directory, "The game folder (default: the current one)");
+  restore->add_option("--dir", options->directory, "The game folder (default: the current one)")
+      ->check(CLI::ExistingDirectory);
   restore->callback(
       [options, &exitStatus] { exitStatus = RunReportingErrors("restore", [&] { return Restore(*options); }); });
 }

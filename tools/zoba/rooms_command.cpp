@@ -71,7 +71,8 @@ void AddRooms(CLI::App& zoba, int& exitStatus) {
   rooms->add_option("--room", options->room, "Only this room (1 to 25)");
   rooms->add_option("--file", options->file, "The room file (default ZOBA.ROO)");
   rooms->add_flag("--json", options->json, "JSON for scripts");
-  rooms->add_option("--dir", options->directory, "The game folder (default: the current one)");
+  rooms->add_option("--dir", options->directory, "The game folder (default: the current one)")
+      ->check(CLI::ExistingDirectory);
   rooms->callback([options, &exitStatus] { exitStatus = RunReportingErrors("rooms", [&] { return Rooms(*options); }); });
 }
 
