@@ -9,16 +9,16 @@
 # Exits 77 (skipped) when the virtual display or the input tools are missing.
 set -eu
 
+skip=77
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit $skip; }
+done
+
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 zuzareve=$(absolute "$1")
 zoba=$(absolute "$2")
 mode=$3
 work=$(absolute "$4")
-skip=77
-
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit $skip; }
-done
 
 rm -rf "$work"
 mkdir -p "$work"
