@@ -4,7 +4,7 @@ namespace data {
 
 void ReadRoom(platform::Files& files, int room, RoomGrid& grid) {
   files.SeekByte(kRoomFileNumber, RoomCellsOffset(room) + 1);
-  for (TileCode& cell : grid.Cells()) cell = files.ReadWord(kRoomFileNumber);
+  files.ReadWords(kRoomFileNumber, grid.Cells());
 }
 
 void WriteRoom(platform::Files& files, int room, const RoomGrid& grid) {

@@ -14,7 +14,8 @@ inline constexpr int kRoomFileNumber = 1;
 // tail bytes after every room belong to the game and are never touched.
 constexpr std::int64_t RoomCellsOffset(int room) { return 386 * static_cast<std::int64_t>(room) + 9; }
 
-// Cells past the end of a short file read as 0.
+// Cells past the end of a short file read as 0. The 384 bytes come with one read: nothing
+// else touches the file meanwhile, so it gives what 192 reads of a cell would.
 void ReadRoom(platform::Files& files, int room, RoomGrid& grid);
 // Writes the 192 cells one at a time, then puts them on stable storage before the
 // save can be reported.

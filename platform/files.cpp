@@ -100,11 +100,21 @@ void Files::SeekByte(int number, std::int64_t position) {
 }
 
 std::int16_t Files::ReadWord(int number) {
+  std::int16_t word = 0;
+  ReadWords(number, std::span<std::int16_t>(&word, 1));
+  return word;
+}
+
+void Files::ReadWords(int number, std::span<std::int16_t> words) {
   OpenFile& slot = Opened(number);
-  std::array<std::uint8_t, 2> bytes{};
+  // The file's bytes land in the words' own storage, then each pair becomes a word.
+  std::fill(words.begin(), words.end(), std::int16_t{0});
+  std::span<std::uint8_t> bytes(reinterpret_cast<std::uint8_t*>(words.data()), 2 * words.size());
   slot.file->ReadAt(slot.position, bytes);
   slot.position += bytes.size();
-  return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    words[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  }
 }
 
 void Files::WriteWord(int number, std::int16_t value) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ class Files {
   void SeekByte(int number, std::int64_t position);
   // Little-endian; bytes past the end of the file read as 0.
   std::int16_t ReadWord(int number);
+  // The next words.size() words with one read of the host, as many ReadWord calls in a
+  // row would give them: little-endian, 0 past the end, the position after the last.
+  void ReadWords(int number, std::span<std::int16_t> words);
   void WriteWord(int number, std::int16_t value);
   // Puts what was written to the file on stable storage.
   void Flush(int number);

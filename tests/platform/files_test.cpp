@@ -48,6 +48,32 @@ TEST_F(FilesTest, WordsAreLittleEndianAndReadAsZeroPastTheEnd) {
   EXPECT_EQ(directory.Read("W.BIN"), std::string("\x34\xFE\xFF", 3));
 }
 
+TEST_F(FilesTest, ARunOfWordsIsLittleEndianWithZerosPastTheEnd) {
+  directory.Write("R.BIN", std::string("\x01\x02\x03\x04\x05\x06\x07", 7));
+  files.OpenForBytes("R.BIN", 1);
+  struct Case {
+    std::int64_t start;
+    std::vector<std::int16_t> words;
+  };
+  const std::vector<Case> cases = {
+      {1, {0x0201, 0x0403, 0x0605, 0x0007}},
+      {2, {0x0302, 0x0504, 0x0706, 0}},
+      {7, {0x0007, 0, 0, 0}},
+      {8, {0, 0, 0, 0}},
+      {30, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    files.SeekByte(1, c.start);
+    std::vector<std::int16_t> run(4, -1);
+    files.ReadWords(1, run);
+    EXPECT_EQ(run, c.words) << "from byte " << c.start;
+  }
+  files.SeekByte(1, 1);
+  std::vector<std::int16_t> two(2);
+  files.ReadWords(1, two);
+  EXPECT_EQ(files.ReadWord(1), 0x0605) << "the position follows the run";
+}
+
 TEST_F(FilesTest, WritingPastTheEndExtendsTheFile) {
   files.OpenForBytes("X.BIN", 1);
   files.SeekByte(1, 5);
