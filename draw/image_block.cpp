@@ -1,6 +1,10 @@
 #include "draw/image_block.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <type_traits>
 
 #include "draw/line_rule.h"
 #include "platform/run_time_error.h"
@@ -30,10 +34,11 @@ PixelFormat FormatOf(platform::ScreenMode mode) {
   return mode == platform::ScreenMode::Colour4 ? PixelFormat{1, 2} : PixelFormat{4, 1};
 }
 
-// A block's bytes, little-endian in the words of the array.
+// A block's bytes, little-endian in the words of the array, read in the words' own
+// storage: on a big-endian host the two bytes of each word trade places.
 std::uint8_t ByteAt(std::span<const std::int16_t> words, std::size_t index) {
-  auto word = static_cast<std::uint16_t>(words[index / 2]);
-  return static_cast<std::uint8_t>(index % 2 == 0 ? word & 0xFFU : word >> 8);
+  constexpr std::size_t kSwap = std::endian::native == std::endian::big ? 1 : 0;
+  return reinterpret_cast<const std::uint8_t*>(words.data())[index ^ kSwap];
 }
 
 void SetByteAt(std::span<std::int16_t> words, std::size_t index, unsigned value) {
@@ -45,22 +50,6 @@ void SetByteAt(std::span<std::int16_t> words, std::size_t index, unsigned value)
 
 unsigned WordAt(std::span<const std::int16_t> words, std::size_t byteIndex) {
   return ByteAt(words, byteIndex) | (unsigned{ByteAt(words, byteIndex + 1)} << 8);
-}
-
-std::uint8_t Combine(PutAction action, unsigned old, unsigned image, unsigned mask) {
-  switch (action) {
-    case PutAction::Or:
-      return static_cast<std::uint8_t>(old | image);
-    case PutAction::And:
-      return static_cast<std::uint8_t>(old & image);
-    case PutAction::Preset:
-      return static_cast<std::uint8_t>(~image & mask);
-    case PutAction::Pset:
-      return static_cast<std::uint8_t>(image);
-    case PutAction::Xor:
-      return static_cast<std::uint8_t>(old ^ image);
-  }
-  return static_cast<std::uint8_t>(image);
 }
 
 [[noreturn]] void Illegal() { platform::Raise(platform::ErrorCode::IllegalFunctionCall); }
@@ -84,16 +73,133 @@ void CaptureRow(const platform::Video& video, const PixelFormat& format, int lef
   }
 }
 
-// The colour number of pixel i of a pixel row, gathered from its planes.
-unsigned BlockPixel(const PixelFormat& format, std::span<const std::int16_t> block, std::size_t row,
-                    std::size_t rowBytes, int pixel) {
-  unsigned colour = 0;
-  for (int plane = 0; plane < format.planes; ++plane) {
-    std::size_t byte = row + static_cast<std::size_t>(plane) * rowBytes + format.ByteOf(pixel);
-    unsigned bits = (unsigned{ByteAt(block, byte)} >> format.Shift(pixel)) & format.Mask();
-    colour |= bits << (plane * format.bitsPerPixel);
+// Eight neighbouring pixels, one colour number a byte, the leftmost in the first byte
+// in memory: the unit the placement reads, combines and writes.
+using PixelGroup = std::uint64_t;
+constexpr int kGroupPx = 8;
+constexpr PixelGroup kEveryByte = 0x0101010101010101U;
+
+// The pixels of one byte of a plane row, leftmost first, one byte each: the bits of a
+// 16-colour plane as 0 or 1, the 2-bit colours of a 4-colour row as 0 to 3.
+template <int kBitsPerPixel>
+constexpr auto SpreadTable() {
+  constexpr int kPixels = 8 / kBitsPerPixel;
+  using Spread = std::conditional_t<kPixels == 8, std::uint64_t, std::uint32_t>;
+  std::array<Spread, 256> table{};
+  for (unsigned byte = 0; byte < 256; ++byte) {
+    std::array<std::uint8_t, kPixels> pixels{};
+    for (int i = 0; i < kPixels; ++i) {
+      unsigned bits = byte >> (8 - kBitsPerPixel * (i + 1));
+      pixels[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits & ((1U << kBitsPerPixel) - 1U));
+    }
+    table[byte] = std::bit_cast<Spread>(pixels);
   }
-  return colour;
+  return table;
+}
+
+constexpr auto kPlaneSpread = SpreadTable<1>();
+constexpr auto kColour4Spread = SpreadTable<2>();
+
+// Where one pixel row of a block lies: its first byte and the length of a plane row.
+struct BlockRow {
+  std::span<const std::int16_t> block;
+  std::size_t first;
+  std::size_t rowBytes;
+};
+
+// Group g of a 16-colour row: byte g of each plane row, plane p holding bit p of
+// each colour number.
+PixelGroup PlanesGroup(const BlockRow& row, std::size_t group) {
+  PixelGroup pixels = 0;
+  for (std::size_t plane = 0; plane < 4; ++plane) {
+    pixels |= kPlaneSpread[ByteAt(row.block, row.first + plane * row.rowBytes + group)] << plane;
+  }
+  return pixels;
+}
+
+// Group g of a 4-colour row: two bytes of four pixels; the second is read only when the
+// group has pixels there, since it may lie past the block.
+PixelGroup Colour4Group(const BlockRow& row, std::size_t group, int pixels) {
+  std::size_t at = row.first + 2 * group;
+  std::array<std::uint32_t, 2> halves{kColour4Spread[ByteAt(row.block, at)],
+                                      pixels > 4 ? kColour4Spread[ByteAt(row.block, at + 1)] : 0U};
+  return std::bit_cast<PixelGroup>(halves);
+}
+
+// The action on every colour number of a group at once; mask holds the mode's highest
+// colour in every byte.
+template <PutAction kAction>
+PixelGroup Combine(PixelGroup old, PixelGroup image, PixelGroup mask) {
+  switch (kAction) {
+    case PutAction::Or:
+      return old | image;
+    case PutAction::And:
+      return old & image;
+    case PutAction::Preset:
+      return ~image & mask;
+    case PutAction::Pset:
+      return image;
+    case PutAction::Xor:
+      return old ^ image;
+  }
+  return image;
+}
+
+// The first pixels of a group onto the screen; a whole group in one 8-byte access.
+template <PutAction kAction>
+void PutGroup(std::uint8_t* screen, int pixels, PixelGroup image, PixelGroup mask) {
+  PixelGroup old = 0;
+  if (pixels == kGroupPx) {
+    std::memcpy(&old, screen, sizeof old);
+    old = Combine<kAction>(old, image, mask);
+    std::memcpy(screen, &old, sizeof old);
+    return;
+  }
+  auto count = static_cast<std::size_t>(pixels);
+  std::memcpy(&old, screen, count);
+  old = Combine<kAction>(old, image, mask);
+  std::memcpy(screen, &old, count);
+}
+
+struct Placement {
+  int planes;
+  int widthPx;
+  int heightPx;
+  std::size_t rowBytes;
+  PixelGroup mask;
+};
+
+// The action is fixed for all rows, so the pixel loop has no branch on it.
+template <PutAction kAction>
+void PutRows(const Placement& placement, std::span<const std::int16_t> block, std::uint8_t* screenRow) {
+  std::size_t pixelRowBytes = static_cast<std::size_t>(placement.planes) * placement.rowBytes;
+  for (int j = 0; j < placement.heightPx; ++j, screenRow += platform::Video::kWidthPx) {
+    BlockRow row{block, kHeaderBytes + static_cast<std::size_t>(j) * pixelRowBytes, placement.rowBytes};
+    for (int i = 0; i < placement.widthPx; i += kGroupPx) {
+      int pixels = std::min(kGroupPx, placement.widthPx - i);
+      auto group = static_cast<std::size_t>(i / kGroupPx);
+      PixelGroup image = placement.planes == 1 ? Colour4Group(row, group, pixels) : PlanesGroup(row, group);
+      PutGroup<kAction>(screenRow + i, pixels, image, placement.mask);
+    }
+  }
+}
+
+using RowsPutter = void (*)(const Placement&, std::span<const std::int16_t>, std::uint8_t*);
+
+RowsPutter PutterOf(PutAction action) {
+  switch (action) {
+    case PutAction::Or:
+      return PutRows<PutAction::Or>;
+    case PutAction::And:
+      return PutRows<PutAction::And>;
+    case PutAction::Preset:
+      return PutRows<PutAction::Preset>;
+    case PutAction::Xor:
+      return PutRows<PutAction::Xor>;
+    case PutAction::Pset:
+      break;
+  }
+  return PutRows<PutAction::Pset>;
 }
 
 }  // namespace
@@ -150,16 +256,12 @@ void PutImage(Screen& screen, int x, int y, std::span<const std::int16_t> array,
   }
   if (2 * block.size() < format.Bytes(widthBits, heightPx)) Illegal();
 
-  std::size_t rowBytes = PixelFormat::RowBytes(widthBits);
-  std::size_t pixelRowBytes = static_cast<std::size_t>(format.planes) * rowBytes;
-  unsigned mask = (1U << (format.planes * format.bitsPerPixel)) - 1U;
-  for (int j = 0; j < height; ++j) {
-    std::size_t row = kHeaderBytes + static_cast<std::size_t>(j) * pixelRowBytes;
-    for (int i = 0; i < widthPx; ++i) {
-      unsigned image = BlockPixel(format, block, row, rowBytes, i);
-      video.SetPixel(x + i, y + j, Combine(action, video.Pixel(x + i, y + j), image, mask));
-    }
-  }
+  unsigned highestColour = (1U << (format.planes * format.bitsPerPixel)) - 1U;
+  Placement placement{format.planes, widthPx, height, PixelFormat::RowBytes(widthBits),
+                      highestColour * kEveryByte};
+  std::uint8_t* screenRow =
+      video.Pixels().data() + static_cast<std::size_t>(y * platform::Video::kWidthPx + x);
+  PutterOf(action)(placement, block, screenRow);
 }
 
 }  // namespace draw

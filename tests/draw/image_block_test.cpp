@@ -1,5 +1,6 @@
 #include "draw/image_block.h"
 
+#include <random>
 #include <vector>
 
 #include "tests/draw/draw_fixture.h"
@@ -194,6 +195,64 @@ TEST_F(ImageBlockTest, FourColourPlacementShiftsByWholePixelsAndKeepsNeighbours)
   std::vector<int> row;
   for (int x = 0; x < 10; ++x) row.push_back(video.Pixel(x, 0));
   EXPECT_EQ(row, (std::vector<int>{2, 2, 2, 2, 2, 1, 3, 2, 2, 2}));
+}
+
+// PutImage as the block format and the action table define it, one pixel at a time.
+void ReferencePut(platform::ScreenMode mode, std::vector<std::uint8_t>& pixels, int x, int y,
+                  const std::vector<std::uint8_t>& block, PutAction action) {
+  bool colour4 = mode == platform::ScreenMode::Colour4;
+  int planes = colour4 ? 1 : 4;
+  unsigned widthBits = block[0] | (block[1] << 8U);
+  int widthPx = static_cast<int>(colour4 ? widthBits / 2 : widthBits);
+  int heightPx = block[2] | (block[3] << 8);
+  std::size_t rowBytes = (widthBits + 7) / 8;
+  for (int j = 0; j < heightPx; ++j) {
+    std::size_t row = 4 + static_cast<std::size_t>(j * planes) * rowBytes;
+    for (int i = 0; i < widthPx; ++i) {
+      unsigned image = 0;
+      if (colour4) {
+        image = (block[row + static_cast<std::size_t>(i / 4)] >> (6 - 2 * (i % 4))) & 3U;
+      } else {
+        for (int plane = 0; plane < 4; ++plane) {
+          std::size_t at = row + static_cast<std::size_t>(plane) * rowBytes + static_cast<std::size_t>(i / 8);
+          image |= ((block[at] >> (7 - i % 8)) & 1U) << plane;
+        }
+      }
+      std::uint8_t& pixel = pixels[static_cast<std::size_t>((y + j) * platform::Video::kWidthPx + x + i)];
+      unsigned notImage = (colour4 ? 3U : 15U) - image;
+      const unsigned results[] = {pixel | image, pixel & image, notImage, image, pixel ^ image};
+      pixel = static_cast<std::uint8_t>(results[static_cast<int>(action)]);
+    }
+  }
+}
+
+TEST_F(ImageBlockTest, PlacementMatchesPixelByPixelPlacementOnRandomBlocks) {
+  std::mt19937 random(20261222);
+  auto upTo = [&](int most) { return std::uniform_int_distribution<int>(0, most)(random); };
+  for (int trial = 0; trial < 400; ++trial) {
+    platform::ScreenMode mode = trial % 2 == 0 ? platform::ScreenMode::Colour16 : platform::ScreenMode::Colour4;
+    auto action = static_cast<PutAction>(trial / 2 % 5);
+    screen.SetGraphicsMode(mode);
+    for (std::uint8_t& pixel : video.Pixels()) pixel = static_cast<std::uint8_t>(upTo(video.HighestColour()));
+    int widthPx = trial % 10 == 9 ? 320 - upTo(3) : 1 + upTo(40);
+    int heightPx = 1 + upTo(20);
+    // A 4-colour width field may be odd: the half pixel is dropped.
+    int widthBits = mode == platform::ScreenMode::Colour4 ? 2 * widthPx + upTo(1) : widthPx;
+    std::size_t planes = mode == platform::ScreenMode::Colour4 ? 1 : 4;
+    std::vector<std::uint8_t> bytes(4 + static_cast<std::size_t>(heightPx) * planes * ((widthBits + 7) / 8));
+    for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(upTo(255));
+    bytes[0] = static_cast<std::uint8_t>(widthBits & 0xFF);
+    bytes[1] = static_cast<std::uint8_t>(widthBits >> 8);
+    bytes[2] = static_cast<std::uint8_t>(heightPx);
+    bytes[3] = 0;
+    int x = upTo(320 - widthPx);
+    int y = upTo(200 - heightPx);
+    std::vector<std::uint8_t> expected = Snapshot();
+    ReferencePut(mode, expected, x, y, bytes, action);
+    PutImage(screen, x, y, Block({bytes.begin(), bytes.end()}), 0, action);
+    ASSERT_EQ(Snapshot(), expected) << "trial " << trial << ": " << widthPx << "x" << heightPx << " at " << x
+                                    << "," << y << ", action " << static_cast<int>(action);
+  }
 }
 
 TEST_F(ImageBlockTest, NeedsAGraphicsScreen) {
