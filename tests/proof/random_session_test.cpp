@@ -11,7 +11,9 @@
 #include "tests/proof/game_files.h"
 #include "tests/proof/random_session.h"
 #include "tests/proof/save_model.h"
+#include "tests/proof/session_texts.h"
 #include "tests/proof/watched_run.h"
+#include "tests/support/faulty_file_system.h"
 #include "tests/support/temp_directory.h"
 
 namespace proof_testing {
@@ -48,6 +50,43 @@ Bytes RoomFileFor(std::uint64_t seed) {
   return file;
 }
 
+// Rooms whose every cell holds a code that differs from each tile in both of its bytes,
+// so that a cell written half-way over it shows.
+Bytes RoomFileOfHighCodes() {
+  constexpr std::array<data::TileCode, 4> kHighCodes{1000, -1, 0x7F7F, 0x1234};
+  Bytes file = DemoFile("ZOBA.ROO");
+  for (int room = 1; room <= data::kRoomCount; ++room) {
+    data::RoomGrid cells;
+    for (std::size_t cell = 0; cell < cells.Cells().size(); ++cell) {
+      cells.Cells()[cell] = kHighCodes[(cell + static_cast<std::size_t>(room)) % kHighCodes.size()];
+    }
+    file = WithRoom(std::move(file), room, cells);
+  }
+  return file;
+}
+
+// The disk fills up in the middle of a changed cell of one of the first saves that
+// change something, or not at all when the session makes fewer of them.
+class FillsUpInAChangedCell {
+ public:
+  FillsUpInAChangedCell(std::uint64_t seed, testing_support::Faults& faults)
+      : random_(seed), faults_(faults), savesToLetThrough_(static_cast<int>(random_() % 3)) {}
+
+  void operator()(const data::RoomGrid& saved, const data::RoomGrid& grid) {
+    std::vector<std::size_t> changed;
+    for (std::size_t cell = 0; cell < grid.Cells().size(); ++cell) {
+      if (grid.Cells()[cell] != saved.Cells()[cell]) changed.push_back(cell);
+    }
+    if (changed.empty() || faults_.bytesBeforeFull || savesToLetThrough_-- > 0) return;
+    faults_.bytesBeforeFull = 2 * changed[random_() % changed.size()] + 1;
+  }
+
+ private:
+  std::mt19937_64 random_;
+  testing_support::Faults& faults_;
+  int savesToLetThrough_;
+};
+
 std::vector<std::string> NamesAfterStartUp() {
   std::vector<std::string> names{"ZOBAROO.BAK"};
   for (const GameFile& file : DemoGame()) names.push_back(file.name);
@@ -58,69 +97,98 @@ std::vector<std::string> NamesAfterStartUp() {
 struct Totals {
   int sessions = 0;
   int endedOnQuit = 0;
+  int endedOnFullDisk = 0;
   std::int64_t refreshes = 0;
   SessionCounts counts;
 };
 
+// Every room holds what was last saved for it; a save that the disk stopped left each
+// cell of its room old or new.
 void CheckRoomFile(const testing_support::TempDirectory& folder, const Bytes& before, const SaveModel& model) {
   Bytes after = ReadBytes(folder, "ZOBA.ROO");
   EXPECT_EQ(DifferenceOutsideCells(before, after), "");
   Bytes expected = model.ExpectedRoomFile();
   ASSERT_EQ(after.size(), expected.size());
+  std::optional<SaveModel::UnfinishedSave> unfinished = model.Unfinished();
   for (int room = 1; room <= data::kRoomCount; ++room) {
-    EXPECT_EQ(CellsOf(after, room).Cells(), CellsOf(expected, room).Cells())
-        << "room " << room << " is not what was last saved for it";
+    if (unfinished && unfinished->room == room) {
+      EXPECT_EQ(CellNeitherOldNorNew(after, room, CellsOf(expected, room), unfinished->grid), "");
+    } else {
+      EXPECT_EQ(CellsOf(after, room).Cells(), CellsOf(expected, room).Cells())
+          << "room " << room << " is not what was last saved for it";
+    }
   }
   EXPECT_EQ(ReadBytes(folder, "ZOBAROO.BAK"), before) << "the backup is the room file as it was";
   EXPECT_EQ(NamesIn(folder), NamesAfterStartUp());
 }
 
+// The sessions of a disk that fills up have seeds from here on, so that one seed names
+// one session of either test.
+constexpr std::uint64_t kFirstFillingSeed = 1'000'001;
+
 void RunSession(std::uint64_t seed, Totals& totals) {
   SCOPED_TRACE("seed " + std::to_string(seed) + "; repeat it with ZUZAREVE_PROOF_SEED=" + std::to_string(seed));
   // A sanitizer ends the process at once: the last seed on this line is the one it ended.
   std::cerr << seed << ' ';
+  bool fillsUp = seed >= kFirstFillingSeed;
   testing_support::TempDirectory folder;
-  Bytes before = RoomFileFor(seed);
-  // Every third session starts without a backup, so the start-up makes it.
+  Bytes before = fillsUp ? RoomFileOfHighCodes() : RoomFileFor(seed);
+  // Every third session on a healthy disk starts without a backup, so the start-up makes it.
   WriteGame(folder, {{"ZOBA.ROO", before}});
-  if (seed % 3 != 0) folder.Write("ZOBAROO.BAK", before);
+  if (fillsUp || seed % 3 != 0) folder.Write("ZOBAROO.BAK", before);
 
-  auto disk = platform::MakeDirectoryFileSystem(folder.Path());
+  testing_support::FaultyFileSystem disk(folder.Path());
   SaveModel model(before);
-  RunOutcome outcome = RunWatched(*disk, RandomSession(seed), model);
+  if (fillsUp) model.OnSaveStart(FillsUpInAChangedCell(seed, disk.Injected()));
+  RunOutcome outcome = RunWatched(disk, RandomSession(seed), model);
 
   for (const std::string& fault : model.Faults()) ADD_FAILURE() << fault;
-  EXPECT_EQ(model.UnsyncedWrites(), 0U) << "a save that was never put on the disk";
+  bool fullDisk = fillsUp && outcome.exitStatus == 61;
   if (outcome.ranOut) {
     EXPECT_EQ(outcome.exitStatus, 3) << outcome.console;
+  } else if (fullDisk) {
+    EXPECT_TRUE(outcome.console.ends_with(GeneralReport(61))) << outcome.console;
   } else {
     EXPECT_EQ(outcome.exitStatus, 0) << outcome.console;
     EXPECT_NE(outcome.console.find(kQuitLine), std::string::npos) << outcome.console;
   }
+  if (!fullDisk) {
+    EXPECT_EQ(model.UnsyncedWrites(), 0U) << "a save that was never put on the disk";
+  }
   CheckRoomFile(folder, before, model);
 
   ++totals.sessions;
-  totals.endedOnQuit += outcome.ranOut ? 0 : 1;
+  totals.endedOnQuit += outcome.exitStatus == 0 ? 1 : 0;
+  totals.endedOnFullDisk += fullDisk ? 1 : 0;
   totals.refreshes += outcome.refreshes;
   totals.counts += model.Counts();
 }
 
-TEST(RandomSessions, EveryRoomHoldsWhatWasLastSavedForItAndNothingElseChanges) {
+// Runs sessions from the first seed on until they have run the refreshes wanted, or
+// only the session of ZUZAREVE_PROOF_SEED when it is one of these.
+Totals RunSessions(std::uint64_t firstSeed, std::uint64_t lastSeed, std::int64_t wanted) {
   Totals totals;
   std::cerr << "random sessions of the seeds ";
-  if (std::optional<std::uint64_t> seed = OnlySeed()) {
-    RunSession(*seed, totals);
-    std::cerr << "\n";
-    return;
+  if (std::optional<std::uint64_t> only = OnlySeed()) {
+    if (*only >= firstSeed && *only <= lastSeed) RunSession(*only, totals);
+  } else {
+    for (std::uint64_t seed = firstSeed; totals.refreshes < wanted && !::testing::Test::HasFailure(); ++seed) {
+      RunSession(seed, totals);
+    }
   }
-  std::int64_t wanted = RefreshesWanted();
-  for (std::uint64_t seed = 1; totals.refreshes < wanted && !HasFailure(); ++seed) RunSession(seed, totals);
   std::cerr << "\n";
+  std::cout << totals.sessions << " sessions (" << totals.endedOnQuit << " ended on the quit screen, "
+            << totals.endedOnFullDisk << " on a full disk), " << totals.refreshes << " refreshes, "
+            << totals.counts.saves << " saves, " << totals.counts.roomChanges << " room changes, "
+            << totals.counts.paints << " paints, " << totals.counts.prompts << " prompts, "
+            << totals.counts.helpScreens << " help screens; " << totals.counts.inColour16
+            << " sessions in 16 colours, " << totals.counts.inColour4 << " in 4\n";
+  return totals;
+}
 
-  std::cout << totals.sessions << " sessions (" << totals.endedOnQuit << " ended on the quit screen), "
-            << totals.refreshes << " refreshes, " << totals.counts.saves << " saves, " << totals.counts.roomChanges
-            << " room changes, " << totals.counts.paints << " paints, " << totals.counts.prompts << " prompts, "
-            << totals.counts.helpScreens << " help screens\n";
+TEST(RandomSessions, EveryRoomHoldsWhatWasLastSavedForItAndNothingElseChanges) {
+  Totals totals = RunSessions(1, kFirstFillingSeed - 1, RefreshesWanted());
+  if (OnlySeed()) return;
   // The sessions must have done what they are here to try.
   EXPECT_GT(totals.endedOnQuit, 0);
   EXPECT_LT(totals.endedOnQuit, totals.sessions);
@@ -129,6 +197,17 @@ TEST(RandomSessions, EveryRoomHoldsWhatWasLastSavedForItAndNothingElseChanges) {
   EXPECT_GT(totals.counts.paints, 0);
   EXPECT_GT(totals.counts.prompts, 0);
   EXPECT_GT(totals.counts.helpScreens, 0);
+  EXPECT_GT(totals.counts.inColour16, 0);
+  EXPECT_GT(totals.counts.inColour4, 0);
+}
+
+// A disk that fills up in the middle of a cell that a save changes: the session ends in
+// the report of a full disk, or runs as on a healthy disk when it saves too little.
+TEST(RandomSessions, OnADiskThatFillsUpEveryCellIsOldOrNew) {
+  Totals totals = RunSessions(kFirstFillingSeed, UINT64_MAX, RefreshesWanted() / 4);
+  if (OnlySeed()) return;
+  EXPECT_GT(totals.endedOnFullDisk, 0);
+  EXPECT_GT(totals.counts.saves, 0);
 }
 
 }  // namespace

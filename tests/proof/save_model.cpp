@@ -45,6 +45,8 @@ SessionCounts& SessionCounts::operator+=(const SessionCounts& other) {
   paints += other.paints;
   prompts += other.prompts;
   helpScreens += other.helpScreens;
+  inColour16 += other.inColour16;
+  inColour4 += other.inColour4;
   return *this;
 }
 
@@ -63,6 +65,7 @@ void SaveModel::RoomFileRead(std::uint64_t offset, std::size_t bytes) {
   if (!editorEntered_) {
     // The first full redraw: the loop may paint before the next refresh shows it.
     editorEntered_ = true;
+    ++(Program().pc.Display().Mode() == platform::ScreenMode::Colour4 ? counts_.inColour4 : counts_.inColour16);
     lastRoom_ = Program().editor.currentRoom;
     lastGrid_ = saved_[lastRoom_];
   }
@@ -72,11 +75,24 @@ void SaveModel::RoomFileRead(std::uint64_t offset, std::size_t bytes) {
   }
 }
 
+void SaveModel::RoomFileWriting(std::uint64_t /*offset*/) {
+  const editor::EditorState& state = Program().editor;
+  if (unsynced_.empty() && onSaveStart_) onSaveStart_(saved_[state.currentRoom], state.roomGrid);
+}
+
+// A full disk may take part of a cell, which is then put back as it was; the sync
+// shows whether a save was whole.
 void SaveModel::RoomFileWritten(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-  if (bytes.size() != 2 || !InSomeRoom(offset) || !InSomeRoom(offset + 1)) {
+  if (bytes.size() > 2 || !InSomeRoom(offset) || !InSomeRoom(offset + bytes.size() - 1)) {
     Fail(std::to_string(bytes.size()) + " bytes written at " + std::to_string(offset) + ", not one cell");
   }
+  if (unsynced_.empty()) saving_ = {Program().editor.currentRoom, Program().editor.roomGrid};
   unsynced_.push_back({offset, {bytes.begin(), bytes.end()}});
+}
+
+std::optional<SaveModel::UnfinishedSave> SaveModel::Unfinished() const {
+  if (unsynced_.empty()) return std::nullopt;
+  return saving_;
 }
 
 // A save is the 192 cells of the current room in file order, then a sync.

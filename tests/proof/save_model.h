@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ struct SessionCounts {
   int paints = 0;
   int prompts = 0;
   int helpScreens = 0;
+  // Sessions that reached the editor in each mode.
+  int inColour16 = 0;
+  int inColour4 = 0;
 
   SessionCounts& operator+=(const SessionCounts& other);
 };
@@ -31,6 +36,7 @@ class SaveModel final : public Watcher {
   explicit SaveModel(Bytes roomFile);
 
   void RoomFileRead(std::uint64_t offset, std::size_t bytes) override;
+  void RoomFileWriting(std::uint64_t offset) override;
   void RoomFileWritten(std::uint64_t offset, std::span<const std::uint8_t> bytes) override;
   void RoomFileSynced() override;
   void Refreshed(std::int64_t refresh) override;
@@ -41,7 +47,18 @@ class SaveModel final : public Watcher {
   const std::vector<std::string>& Faults() const { return faults_; }
   // Writes that no sync has yet put on the disk.
   std::size_t UnsyncedWrites() const { return unsynced_.size(); }
+  // A save that wrote some cells and then failed: its room and the grid it was writing.
+  struct UnfinishedSave {
+    int room;
+    data::RoomGrid grid;
+  };
+  std::optional<UnfinishedSave> Unfinished() const;
   const SessionCounts& Counts() const { return counts_; }
+
+  // Called as each save begins, with what the room held at its last save and the grid
+  // about to be written.
+  using SaveStart = std::function<void(const data::RoomGrid& saved, const data::RoomGrid& grid)>;
+  void OnSaveStart(SaveStart onSaveStart) { onSaveStart_ = std::move(onSaveStart); }
 
  private:
   struct Write {
@@ -57,6 +74,8 @@ class SaveModel final : public Watcher {
   std::array<data::RoomGrid, data::kRoomCount + 1> saved_{};
   std::array<bool, data::kRoomCount + 1> savedOnce_{};
   std::vector<Write> unsynced_;
+  UnfinishedSave saving_{1, {}};
+  SaveStart onSaveStart_;
   std::vector<std::string> faults_;
   SessionCounts counts_;
   std::int64_t refresh_ = 0;

@@ -32,6 +32,7 @@ class WatchedFile final : public platform::OsFile {
     return inner_->ReadAt(offset, bytes);
   }
   std::size_t WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
+    watcher_.RoomFileWriting(offset);
     std::size_t written = inner_->WriteAt(offset, bytes);
     watcher_.RoomFileWritten(offset, bytes.first(written));
     return written;

@@ -20,6 +20,8 @@ class Watcher {
   void Watch(const app::Program& program) { program_ = &program; }
 
   virtual void RoomFileRead(std::uint64_t /*offset*/, std::size_t /*bytes*/) {}
+  // Before the bytes go to the disk, which may then take only some of them.
+  virtual void RoomFileWriting(std::uint64_t /*offset*/) {}
   virtual void RoomFileWritten(std::uint64_t /*offset*/, std::span<const std::uint8_t> /*bytes*/) {}
   virtual void RoomFileSynced() {}
   virtual void Refreshed(std::int64_t /*refresh*/) {}
