@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -70,9 +71,14 @@ void DrawMarquee(Program& program, const std::array<int, 3>& colours) {
 // Runs the line until a key, which is used up; false when a quit was asked instead.
 bool RunMarquee(Program& program) {
   std::array<int, 3> colours{1, 2, 3};
+  std::optional<std::array<int, 3>> shown;
   AnimationClock clock(program.pc, kMarqueeStepSeconds);
   for (;;) {
-    DrawMarquee(program, colours);
+    // The line drawn again in the colours it already shows changes no pixel and leaves
+    // the same pen and colour, so only a step needs the drawing; idle, the line would
+    // otherwise be drawn twice a refresh.
+    if (shown != colours) DrawMarquee(program, colours);
+    shown = colours;
     // Each character takes its right-hand neighbour's colour: the pattern runs left.
     if (clock.StepDue()) std::rotate(colours.begin(), colours.begin() + 1, colours.end());
     bool keyRead = !program.pc.PollKey().empty();
