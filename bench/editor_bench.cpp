@@ -1,4 +1,5 @@
-// The cost of the editor's screen: a full redraw, and one pass of its loop.
+// The cost of the editor's screen: a full redraw, one pass of its loop, and the tile set
+// it is drawn with.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -165,6 +166,20 @@ void EditorPassWithChoiceFrames(benchmark::State& state) {
   }
 }
 BENCHMARK(EditorPassWithChoiceFrames)->Arg(16)->Arg(4);
+
+// The tile set the display-mode choice builds: the sheet read from its file, the four
+// composed tiles drawn and captured, the screen cleared around them.
+void TileSetBuild(benchmark::State& state) {
+  BenchEditor editor(ModeOf(state.range(0)), {});
+  editor::Session& session = editor.Session();
+  draw::TileSet tiles;
+  for (auto _ : state) {
+    draw::BuildTileSet(session.screen, session.pc.Disk(), session.profile.tileSheetFile,
+                       session.profile.crossColour, tiles);
+    benchmark::DoNotOptimize(tiles.composed.data());
+  }
+}
+BENCHMARK(TileSetBuild)->Arg(16)->Arg(4);
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 #
 #   scripts/window-figures.sh [BUILD_DIR [GAME_DIR]]
 #
-# BUILD_DIR (default build-figures) is configured as a Release build and zuzareve and
-# zoba are built there. GAME_DIR is a game folder to measure in (copied first, never
+# BUILD_DIR (default build-figures) is configured as a Release build and zuzareve, zoba
+# and the probe that notes the first frame (bench/first_frame_probe.cpp) are built there. GAME_DIR is a game folder to measure in (copied first, never
 # changed); without it a demo folder is made with `zoba demo`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,8 +18,8 @@ seconds=${FIGURE_SECONDS:-20}
 for tool in Xvfb xdotool import; do
   command -v "$tool" >/dev/null || { echo "$tool is needed (apt-get install xvfb xdotool imagemagick)" >&2; exit 1; }
 done
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUZAREVE_TESTS=OFF -DZUZAREVE_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zuzareve zoba >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUZAREVE_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zuzareve zoba first_frame_probe >/dev/null
 build=$(cd "$build" && pwd)
 
 work=$(mktemp -d)
@@ -66,20 +66,24 @@ pointer_to() {
   sleep 0.1
 }
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program/stat"; }
+# The scheduler's count of the nanoseconds the program's threads have run: exact, where
+# the clock-tick counts of /proc/PID/stat miss a program that wakes briefly 70 times a second.
+cpu_ns() { cat /proc/"$program"/task/*/schedstat | awk '{ ns += $1 } END { printf "%d", ns }'; }
 resident_mib() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$program/status"; }
-# CPU time over $seconds of doing nothing, as a share of one core.
+# CPU time over $seconds of doing nothing, as a share of one core and per refresh (1/70 s).
 idle_cpu() {
   local before after
-  before=$(cpu_ticks)
+  before=$(cpu_ns)
   sleep "$seconds"
-  after=$(cpu_ticks)
-  awk -v t="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
-    'BEGIN { printf "%.2f%% of one core", 100 * t / hz / s }'
+  after=$(cpu_ns)
+  awk -v ns="$((after - before))" -v s="$seconds" \
+    'BEGIN { printf "%.2f%% of one core, %.0f µs a refresh", 100 * ns / 1e9 / s, ns / 1e3 / (70 * s) }'
 }
 
-start=$(now_ms)
-(cd "$game" && exec "$build/app/zuzareve" >"$work/stdout.txt" 2>"$work/stderr.txt") &
+start_us=$(date +%s%6N)
+start=$((start_us / 1000))
+(cd "$game" && LD_PRELOAD="$build/bench/libfirst_frame_probe.so" ZUZAREVE_FIRST_FRAME_FILE="$work/moments.txt" \
+  exec "$build/app/zuzareve" >"$work/stdout.txt" 2>"$work/stderr.txt") &
 program=$!
 # Searched for every 10 ms: xdotool's own --sync waits half a second between tries.
 window=
@@ -92,6 +96,11 @@ xdotool windowfocus --sync "$window"
 # The marquee's box outline, colour 1 of the title's palette: green.
 wait_for_colour 63 100 00AA00
 echo "start to the first title frame: $(($(now_ms) - start)) ms (seen on screenshots taken every 30 ms or so)"
+# The probe's moments from the start: the libraries loaded, the window asked of the
+# window system and made by it, the first picture sent.
+awk -v s="$start_us" '{ at[$1] = ($2 - s) / 1000 } END {
+  printf "start to the first frame sent to the display: %.1f ms (libraries loaded at %.1f ms, window asked for at %.1f ms, made at %.1f ms)\n",
+    at["first-frame"], at["libraries-loaded"], at["window-system-start"], at["window-made"] }' "$work/moments.txt"
 pointer_to 300 195
 
 echo "CPU idle on the title screen (marquee): $(idle_cpu)"

@@ -1,0 +1,74 @@
+// Preloaded into zuzareve by scripts/figures.sh: notes when the libraries are loaded, when
+// the window system starts and ends opening the window and when the window has first sent a picture to the display,
+// as lines "moment microseconds" of the system clock, in the file that
+// ZUZAREVE_FIRST_FRAME_FILE names. The program itself is unchanged: each call is passed
+// on to the real library.
+#include <dlfcn.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
+struct SDL_Window;
+struct SDL_Rect;
+
+namespace {
+
+void Note(const char* moment) {
+  const char* file = std::getenv("ZUZAREVE_FIRST_FRAME_FILE");
+  if (!file) return;
+  auto now = std::chrono::system_clock::now().time_since_epoch();
+  std::ofstream(file, std::ios::app) << moment << ' '
+                                     << std::chrono::duration_cast<std::chrono::microseconds>(now).count()
+                                     << '\n';
+}
+
+// Only the first time: later windows and frames tell nothing of the start.
+void NoteOnce(bool& noted, const char* moment) {
+  if (noted) return;
+  noted = true;
+  Note(moment);
+}
+
+bool windowSystemStarted = false;
+bool windowMade = false;
+bool frameSent = false;
+
+template <typename Function>
+Function* Real(const char* name) {
+  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+// Runs once the libraries are loaded, just before the program's own start.
+[[gnu::constructor]] void NoteLoaded() { Note("libraries-loaded"); }
+
+}  // namespace
+
+extern "C" int SDL_InitSubSystem(std::uint32_t flags) {
+  static auto* real = Real<int(std::uint32_t)>("SDL_InitSubSystem");
+  NoteOnce(windowSystemStarted, "window-system-start");
+  return real(flags);
+}
+
+extern "C" SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int width, int height,
+                                        std::uint32_t flags) {
+  static auto* real = Real<SDL_Window*(const char*, int, int, int, int, std::uint32_t)>("SDL_CreateWindow");
+  SDL_Window* window = real(title, x, y, width, height, flags);
+  NoteOnce(windowMade, "window-made");
+  return window;
+}
+
+extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
+  static auto* real = Real<int(SDL_Window*)>("SDL_UpdateWindowSurface");
+  int result = real(window);
+  NoteOnce(frameSent, "first-frame");
+  return result;
+}
+
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  static auto* real = Real<int(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
+  int result = real(window, rects, count);
+  NoteOnce(frameSent, "first-frame");
+  return result;
+}
