@@ -103,8 +103,8 @@ std::vector<DamagedFile> DamagedFiles() {
       {"a title picture cut short", "ZOBA.TIT", CutShort(title, 1), kQuitOnTitle, 54},
       {"a title picture longer than the display memory", "ZOBA.TIT", WithLength(title, kDisplayBytes + 1),
        kQuitOnTitle, 54},
-      {"a title picture for the 16-colour memory", "ZOBA.TIT", WithWord(title, kSegmentAt, 0xA000), kQuitOnTitle,
-       54},
+      {"a title picture for the 16-colour memory", "ZOBA.TIT", WithWord(title, kSegmentAt, 0xA000),
+       kQuitOnTitle, 54},
       {"a title picture that runs past the display memory's end", "ZOBA.TIT", WithWord(title, kOffsetAt, 1),
        kQuitOnTitle, 54},
       {"a 16-colour tile sheet without its mark", "ZOBA.EGA", WithMark(sheet16, 0), ToEditor('1'), 54},
@@ -118,8 +118,8 @@ std::vector<DamagedFile> DamagedFiles() {
       {"a 4-colour block that claims more than the bank holds", "ZOBA.CGA", WithHugeSlot16(sheet4, 320, 63),
        ToEditor('2'), 5},
       {"a font file of 25 items", "ZOBA.DAT", FirstFontLines(25), kQuitOnTitle, 62},
-      {"a font file that ends with code 26 before its last item", "ZOBA.DAT", FirstFontLines(25, "\x1A" "r4\r\n"),
-       kQuitOnTitle, 62},
+      {"a font file that ends with code 26 before its last item", "ZOBA.DAT",
+       FirstFontLines(25, "\x1Ar4\r\n"), kQuitOnTitle, 62},
       {"a font whose q is no drawing command, drawn by the editor's menu", "ZOBA.DAT", FontWith('q', "r4x9"),
        ToEditor('1'), 5},
       {"a font whose j is no drawing command, never drawn", "ZOBA.DAT", FontWith('j', "r4x9"),
@@ -154,14 +154,16 @@ TEST(DamagedFiles, EachEndsInItsReportAndTouchesNothingElse) {
 
 // NUL bytes in the font file are dropped: the title and the editor look the same.
 TEST(DamagedFiles, NulBytesInTheFontFileChangeNoGlyph) {
-  const std::string script = "wait 3\nkey space\nwait 5\nshot menu\nkey 1\nwait 5\nshot editor\nkey q\nwait 5\n";
+  const std::string script =
+      "wait 3\nkey space\nwait 5\nshot menu\nkey 1\nwait 5\nshot editor\nkey q\nwait 5\n";
   std::map<std::string, testing_support::Shot> shots;
   for (bool withNuls : {false, true}) {
     testing_support::TempDirectory folder;
     std::string font(DemoFile("ZOBA.DAT").begin(), DemoFile("ZOBA.DAT").end());
     for (std::size_t at = 1; withNuls && at < font.size(); at += 5) {
       // Inside a glyph's text, away from the line ends.
-      if (std::isalnum(static_cast<unsigned char>(font[at - 1])) && std::isalnum(static_cast<unsigned char>(font[at]))) {
+      if (std::isalnum(static_cast<unsigned char>(font[at - 1])) &&
+          std::isalnum(static_cast<unsigned char>(font[at]))) {
         font.insert(at, 1, '\0');
       }
     }
@@ -174,7 +176,8 @@ TEST(DamagedFiles, NulBytesInTheFontFileChangeNoGlyph) {
     }
     for (const char* name : {"menu", "editor"}) {
       EXPECT_EQ(result.At(name).pixels, shots.at(name).pixels) << name;
-      if (result.At(name).pixels != shots.at(name).pixels) result.At(name).SaveForInspection(std::string(name) + "-ACTUAL");
+      if (result.At(name).pixels != shots.at(name).pixels)
+        result.At(name).SaveForInspection(std::string(name) + "-ACTUAL");
     }
   }
 }
@@ -187,7 +190,8 @@ TEST(DamagedFiles, ARoomFileThatEndsInsideARoomShowsZerosAndASaveExtendsIt) {
   // The file ends after the lead-in, after a whole cell, and inside a cell.
   for (std::size_t length : {std::size_t{100}, roomStart + 100, roomStart + 101}) {
     SCOPED_TRACE("a room file of " + std::to_string(length) + " bytes");
-    Bytes shortFile(DemoFile("ZOBA.ROO").begin(), DemoFile("ZOBA.ROO").begin() + static_cast<std::ptrdiff_t>(length));
+    Bytes shortFile(DemoFile("ZOBA.ROO").begin(),
+                    DemoFile("ZOBA.ROO").begin() + static_cast<std::ptrdiff_t>(length));
     data::RoomGrid zeroFilled = CellsOf(shortFile, 1);
 
     testing_support::TempDirectory folder;
@@ -198,7 +202,8 @@ TEST(DamagedFiles, ARoomFileThatEndsInsideARoomShowsZerosAndASaveExtendsIt) {
     testing_support::TempDirectory whole;
     WriteGame(whole, {{"ZOBA.ROO", WithRoom(DemoFile("ZOBA.ROO"), 1, zeroFilled)}});
     testing_support::PlayResult wholeResult = Play(whole.Path(), script);
-    EXPECT_EQ(result.At("room").pixels, wholeResult.At("room").pixels) << "the room as a file with zeros there shows it";
+    EXPECT_EQ(result.At("room").pixels, wholeResult.At("room").pixels)
+        << "the room as a file with zeros there shows it";
 
     Bytes after = ReadBytes(folder, "ZOBA.ROO");
     EXPECT_EQ(after.size(), roomStart + 384);

@@ -21,7 +21,8 @@ std::string Lower(std::string name) {
 std::string Capitalised(std::string name) {
   name = Lower(name);
   for (std::size_t i = 0; i < name.size(); ++i) {
-    if (i == 0 || name[i - 1] == '.') name[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
+    if (i == 0 || name[i - 1] == '.')
+      name[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
   }
   return name;
 }
@@ -40,7 +41,8 @@ std::string PaintSaveHelpQuit() {
 }
 
 TEST(FileNames, AGameFolderInAnotherCaseWorksAndGetsNoNewNames) {
-  for (const Spelling& spelling : {Spelling{"lower case", Lower, false}, Spelling{"capitalised", Capitalised, true}}) {
+  for (const Spelling& spelling :
+       {Spelling{"lower case", Lower, false}, Spelling{"capitalised", Capitalised, true}}) {
     SCOPED_TRACE(spelling.what);
     testing_support::TempDirectory folder;
     for (const GameFile& file : DemoGame()) folder.Write(spelling.spell(file.name), file.bytes);

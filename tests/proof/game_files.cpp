@@ -70,7 +70,9 @@ std::vector<std::string> NamesIn(const testing_support::TempDirectory& folder) {
   return names;
 }
 
-data::RoomGrid CellsOf(std::span<const std::uint8_t> roomFile, int room) { return data::RoomFromBytes(roomFile, room); }
+data::RoomGrid CellsOf(std::span<const std::uint8_t> roomFile, int room) {
+  return data::RoomFromBytes(roomFile, room);
+}
 
 Bytes WithRoom(Bytes roomFile, int room, const data::RoomGrid& cells) {
   auto first = static_cast<std::size_t>(data::RoomCellsOffset(room));
@@ -79,7 +81,8 @@ Bytes WithRoom(Bytes roomFile, int room, const data::RoomGrid& cells) {
   return roomFile;
 }
 
-std::string DifferenceOutsideCells(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after) {
+std::string DifferenceOutsideCells(std::span<const std::uint8_t> before,
+                                   std::span<const std::uint8_t> after) {
   std::size_t common = std::min(before.size(), after.size());
   for (std::size_t offset = 0; offset < common; ++offset) {
     if (before[offset] != after[offset] && !InRoomCells(offset)) {
@@ -96,14 +99,15 @@ std::string DifferenceOutsideCells(std::span<const std::uint8_t> before, std::sp
   return "";
 }
 
-std::string CellNeitherOldNorNew(std::span<const std::uint8_t> roomFile, int room, const data::RoomGrid& oldCells,
-                                 const data::RoomGrid& newCells) {
+std::string CellNeitherOldNorNew(std::span<const std::uint8_t> roomFile, int room,
+                                 const data::RoomGrid& oldCells, const data::RoomGrid& newCells) {
   data::RoomGrid held = CellsOf(roomFile, room);
   for (std::size_t cell = 0; cell < held.Cells().size(); ++cell) {
     data::TileCode value = held.Cells()[cell];
     if (value != oldCells.Cells()[cell] && value != newCells.Cells()[cell]) {
       return CellName(room, cell) + " holds " + std::to_string(value) + ", neither its old " +
-             std::to_string(oldCells.Cells()[cell]) + " nor its new " + std::to_string(newCells.Cells()[cell]);
+             std::to_string(oldCells.Cells()[cell]) + " nor its new " +
+             std::to_string(newCells.Cells()[cell]);
     }
   }
   return "";

@@ -39,7 +39,7 @@ Bytes WithRoom(Bytes roomFile, int room, const data::RoomGrid& cells);
 std::string DifferenceOutsideCells(std::span<const std::uint8_t> before, std::span<const std::uint8_t> after);
 // Empty when each cell of the room in the file holds its old or its new value; else the
 // first cell that holds neither.
-std::string CellNeitherOldNorNew(std::span<const std::uint8_t> roomFile, int room, const data::RoomGrid& oldCells,
-                                 const data::RoomGrid& newCells);
+std::string CellNeitherOldNorNew(std::span<const std::uint8_t> roomFile, int room,
+                                 const data::RoomGrid& oldCells, const data::RoomGrid& newCells);
 
 }  // namespace proof_testing

@@ -107,7 +107,9 @@ class SessionWriter {
 
  private:
   std::uint64_t Below(std::uint64_t n) { return random_() % n; }
-  int Between(int low, int high) { return low + static_cast<int>(Below(static_cast<std::uint64_t>(high - low + 1))); }
+  int Between(int low, int high) {
+    return low + static_cast<int>(Below(static_cast<std::uint64_t>(high - low + 1)));
+  }
   std::int64_t Between(std::int64_t low, std::int64_t high) {
     return low + static_cast<std::int64_t>(Below(static_cast<std::uint64_t>(high - low + 1)));
   }
@@ -136,7 +138,8 @@ class SessionWriter {
   PointerEvent AnyPoint() {
     int roll = static_cast<int>(Below(1000));
     for (const Area& area : kAreas) {
-      if (roll < area.weight) return {Between(area.firstXPx, area.lastXPx), Between(area.firstYPx, area.lastYPx)};
+      if (roll < area.weight)
+        return {Between(area.firstXPx, area.lastXPx), Between(area.firstYPx, area.lastYPx)};
       roll -= area.weight;
     }
     return {0, 0};

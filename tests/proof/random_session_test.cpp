@@ -1,5 +1,7 @@
 // Long seeded random sessions of the whole program: after each, the room file holds
 // exactly what the saves wrote, and nothing outside the rooms' cells has changed.
+#include "tests/proof/random_session.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +11,6 @@
 #include <string>
 
 #include "tests/proof/game_files.h"
-#include "tests/proof/random_session.h"
 #include "tests/proof/save_model.h"
 #include "tests/proof/session_texts.h"
 #include "tests/proof/watched_run.h"
@@ -104,7 +105,8 @@ struct Totals {
 
 // Every room holds what was last saved for it; a save that the disk stopped left each
 // cell of its room old or new.
-void CheckRoomFile(const testing_support::TempDirectory& folder, const Bytes& before, const SaveModel& model) {
+void CheckRoomFile(const testing_support::TempDirectory& folder, const Bytes& before,
+                   const SaveModel& model) {
   Bytes after = ReadBytes(folder, "ZOBA.ROO");
   EXPECT_EQ(DifferenceOutsideCells(before, after), "");
   Bytes expected = model.ExpectedRoomFile();
@@ -127,7 +129,8 @@ void CheckRoomFile(const testing_support::TempDirectory& folder, const Bytes& be
 constexpr std::uint64_t kFirstFillingSeed = 1'000'001;
 
 void RunSession(std::uint64_t seed, Totals& totals) {
-  SCOPED_TRACE("seed " + std::to_string(seed) + "; repeat it with ZUZAREVE_PROOF_SEED=" + std::to_string(seed));
+  SCOPED_TRACE("seed " + std::to_string(seed) +
+               "; repeat it with ZUZAREVE_PROOF_SEED=" + std::to_string(seed));
   // A sanitizer ends the process at once: the last seed on this line is the one it ended.
   std::cerr << seed << ' ';
   bool fillsUp = seed >= kFirstFillingSeed;
@@ -172,7 +175,8 @@ Totals RunSessions(std::uint64_t firstSeed, std::uint64_t lastSeed, std::int64_t
   if (std::optional<std::uint64_t> only = OnlySeed()) {
     if (*only >= firstSeed && *only <= lastSeed) RunSession(*only, totals);
   } else {
-    for (std::uint64_t seed = firstSeed; totals.refreshes < wanted && !::testing::Test::HasFailure(); ++seed) {
+    for (std::uint64_t seed = firstSeed; totals.refreshes < wanted && !::testing::Test::HasFailure();
+         ++seed) {
       RunSession(seed, totals);
     }
   }

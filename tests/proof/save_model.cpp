@@ -31,7 +31,8 @@ std::int16_t WordOf(std::span<const std::uint8_t> bytes) {
 int CellUnder(int xPx, int yPx) {
   constexpr int kGridRightPx = 306;
   constexpr int kGridBottomPx = 191;
-  if (xPx < draw::kGridLeftPx || xPx > kGridRightPx || yPx < draw::kGridTopPx || yPx > kGridBottomPx) return -1;
+  if (xPx < draw::kGridLeftPx || xPx > kGridRightPx || yPx < draw::kGridTopPx || yPx > kGridBottomPx)
+    return -1;
   int column = (xPx - draw::kGridLeftPx) / draw::kTilePx;
   int row = (yPx - draw::kGridTopPx) / draw::kTilePx;
   return row * data::RoomGrid::kColumns + column;
@@ -65,13 +66,15 @@ void SaveModel::RoomFileRead(std::uint64_t offset, std::size_t bytes) {
   if (!editorEntered_) {
     // The first full redraw: the loop may paint before the next refresh shows it.
     editorEntered_ = true;
-    ++(Program().pc.Display().Mode() == platform::ScreenMode::Colour4 ? counts_.inColour4 : counts_.inColour16);
+    ++(Program().pc.Display().Mode() == platform::ScreenMode::Colour4 ? counts_.inColour4
+                                                                      : counts_.inColour16);
     lastRoom_ = Program().editor.currentRoom;
     lastGrid_ = saved_[lastRoom_];
   }
   int room = Program().editor.currentRoom;
   if (!InCellsOf(room, offset) || !InCellsOf(room, offset + bytes - 1)) {
-    Fail("read " + std::to_string(bytes) + " bytes at " + std::to_string(offset) + ", outside the current room's cells");
+    Fail("read " + std::to_string(bytes) + " bytes at " + std::to_string(offset) +
+         ", outside the current room's cells");
   }
 }
 
@@ -106,8 +109,8 @@ void SaveModel::RoomFileSynced() {
             WordOf(write.bytes) == state.roomGrid.Cells()[cell];
   }
   if (!whole) {
-    Fail("a save of room " + std::to_string(state.currentRoom) + " wrote " + std::to_string(unsynced_.size()) +
-         " cells that are not its grid in file order");
+    Fail("a save of room " + std::to_string(state.currentRoom) + " wrote " +
+         std::to_string(unsynced_.size()) + " cells that are not its grid in file order");
   }
   saved_[state.currentRoom] = state.roomGrid;
   savedOnce_[state.currentRoom] = true;
@@ -131,7 +134,8 @@ void SaveModel::CheckEditorState() {
   }
   for (int button : {editor::kLeftButtonState, editor::kRightButtonState}) {
     data::TileCode tile = state.Choice(button).tile;
-    if (tile < 0 || tile > kHighestChoice) Fail("button " + std::to_string(button) + " chose " + std::to_string(tile));
+    if (tile < 0 || tile > kHighestChoice)
+      Fail("button " + std::to_string(button) + " chose " + std::to_string(tile));
   }
   if (state.pendingAction > editor::PendingAction::Quit) Fail("a pending action out of its range");
   if (state.pendingAction != editor::PendingAction::None && lastPending_ == editor::PendingAction::None &&
@@ -157,7 +161,8 @@ void SaveModel::CheckGridChange(const editor::EditorState& state) {
     return;
   }
   if (state.currentRoom != lastRoom_) {
-    Fail("room " + std::to_string(state.currentRoom) + " came with changes from room " + std::to_string(lastRoom_));
+    Fail("room " + std::to_string(state.currentRoom) + " came with changes from room " +
+         std::to_string(lastRoom_));
     return;
   }
   std::vector<int> changed;
@@ -172,8 +177,9 @@ void SaveModel::CheckGridChange(const editor::EditorState& state) {
   bool aButtonsTile = painted == state.Choice(editor::kLeftButtonState).tile ||
                       painted == state.Choice(editor::kRightButtonState).tile;
   if (changed.size() > 1 || changed.front() != under || !aButtonsTile) {
-    Fail(std::to_string(changed.size()) + " cells changed in one refresh; cell " + std::to_string(changed.front()) +
-         " became " + std::to_string(painted) + " with the pointer over cell " + std::to_string(under));
+    Fail(std::to_string(changed.size()) + " cells changed in one refresh; cell " +
+         std::to_string(changed.front()) + " became " + std::to_string(painted) +
+         " with the pointer over cell " + std::to_string(under));
   }
 }
 

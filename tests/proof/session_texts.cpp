@@ -8,15 +8,18 @@
 
 namespace proof_testing {
 
-std::string ToEditor(char modeKey) { return "key space\nwait 5\nkey " + std::string(1, modeKey) + "\nwait 5\n"; }
+std::string ToEditor(char modeKey) {
+  return "key space\nwait 5\nkey " + std::string(1, modeKey) + "\nwait 5\n";
+}
 
 std::string PaintCell(int column, int row) {
-  return "click left " + std::to_string(draw::CellLeftPx(column) + 5) + " " + std::to_string(draw::CellTopPx(row) + 5) +
-         "\nwait 2\n";
+  return "click left " + std::to_string(draw::CellLeftPx(column) + 5) + " " +
+         std::to_string(draw::CellTopPx(row) + 5) + "\nwait 2\n";
 }
 
 std::string GeneralReport(int errorNumber) {
-  return std::string(app::kReportCredit) + "\n\nOops, something went wrong and it's probably my fault.\nE-mail me at " +
+  return std::string(app::kReportCredit) +
+         "\n\nOops, something went wrong and it's probably my fault.\nE-mail me at " +
          std::string(app::ContactEmail) + " and\nreport this number: " + std::to_string(errorNumber) +
          " so I can fix it.\nThanks\n";
 }
@@ -30,7 +33,8 @@ std::string MissingFilesReport() {
 data::RoomGrid RoomOfHighCodes() {
   constexpr std::array<data::TileCode, 4> kCodes{1000, -1, 0x0302, -32768};
   data::RoomGrid grid;
-  for (std::size_t cell = 0; cell < grid.Cells().size(); ++cell) grid.Cells()[cell] = kCodes[cell % kCodes.size()];
+  for (std::size_t cell = 0; cell < grid.Cells().size(); ++cell)
+    grid.Cells()[cell] = kCodes[cell % kCodes.size()];
   return grid;
 }
 

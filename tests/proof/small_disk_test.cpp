@@ -1,7 +1,6 @@
 // One real run on a small disk and on a read-only one, made by small_disk_test.sh: the
 // tests skip themselves when the script has not set them up.
 #include <gtest/gtest.h>
-
 #include <sys/statvfs.h>
 
 #include <cstdlib>
@@ -50,7 +49,8 @@ data::RoomGrid Painted(data::RoomGrid grid) {
 
 TEST(SmallDisk, ASaveThatFillsTheDiskEndsInItsReportWithEveryCellOldOrNew) {
   testing_support::TempDirectory folder;
-  if (FreeBytes(folder.Path()) > kSmallDiskBytes) GTEST_SKIP() << "not on a small disk: see small_disk_test.sh";
+  if (FreeBytes(folder.Path()) > kSmallDiskBytes)
+    GTEST_SKIP() << "not on a small disk: see small_disk_test.sh";
   // The file ends inside room 10, a little before the end of the disk's block that holds
   // the end of the file: the save can extend it to that block's end and no further.
   Bytes before = DemoFile("ZOBA.ROO");
@@ -81,7 +81,8 @@ struct ReadOnlyGame {
 };
 
 TEST(ReadOnlyDisk, TheSaveOrTheBackupIsRefusedWithItsNumberAndNothingChanges) {
-  for (ReadOnlyGame game : {ReadOnlyGame{"ZUZAREVE_READ_ONLY_GAME", 75}, {"ZUZAREVE_READ_ONLY_GAME_WITHOUT_BACKUP", 70}}) {
+  for (ReadOnlyGame game :
+       {ReadOnlyGame{"ZUZAREVE_READ_ONLY_GAME", 75}, {"ZUZAREVE_READ_ONLY_GAME_WITHOUT_BACKUP", 70}}) {
     SCOPED_TRACE(game.variable);
     const char* path = std::getenv(game.variable);
     if (path == nullptr) GTEST_SKIP() << "no read-only disk: see small_disk_test.sh";

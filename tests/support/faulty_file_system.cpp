@@ -17,7 +17,8 @@ class FaultyFile final : public platform::OsFile {
   std::size_t WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
     // Bytes put back where the disk has just taken some need no new room on it.
     bool rewrite = offset >= lastOffset_ && offset + bytes.size() <= lastOffset_ + lastBytes_;
-    std::size_t written = inner_->WriteAt(offset, bytes.first(rewrite ? bytes.size() : disk_.Allow(bytes.size())));
+    std::size_t allowed = rewrite ? bytes.size() : disk_.Allow(bytes.size());
+    std::size_t written = inner_->WriteAt(offset, bytes.first(allowed));
     if (!rewrite) {
       lastOffset_ = offset;
       lastBytes_ = written;
