@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUZAREVE_SANITIZE=ON >/dev/null
+# Unoptimised with line tables: the sanitizers' reports name the lines, and the build
+# takes a third of the time an optimised one does, which matters on a small machine.
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O0 -g1" -DZUZAREVE_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
 ctest --test-dir build-test --output-on-failure -j"$(nproc)"
 # A short bounded run of every fuzz target from its seeds in fuzz/corpus/.
