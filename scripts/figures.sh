@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every performance figure of bench/README.md in one run on this machine: the drawing and
-# editor benchmarks, each beside its share of the 14,286 µs of one refresh (1/70 s), then
-# the figures of the real window under a virtual display (scripts/window-figures.sh).
+# editor benchmarks, each beside its share of the 14,286 µs of one refresh (1/70 s), the
+# CPU a program pays here only for waking at every refresh, then the figures of the real
+# window under a virtual display (scripts/window-figures.sh).
 #
 #   scripts/figures.sh [BUILD_DIR]
 #
@@ -16,7 +17,7 @@ repetitions=${BENCH_REPETITIONS:-5}
 refresh_us=14286
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUZAREVE_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target draw_bench editor_bench >/dev/null
+cmake --build "$build" -j"$(nproc)" --target draw_bench editor_bench idle_floor >/dev/null
 
 echo "machine: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(nproc) cores," \
   "load $(cut -d' ' -f1-3 /proc/loadavg); $(date -u +%Y-%m-%d)"
@@ -39,5 +40,7 @@ echo "== draw_bench (median of $repetitions)"
 bench draw_bench
 echo "== editor_bench (median of $repetitions)"
 bench editor_bench
+echo "== waking at every refresh with nothing else to do, the least any idle figure can be"
+echo "idle floor: $("$build/bench/idle_floor" "${FIGURE_SECONDS:-20}")"
 echo "== the window (scripts/window-figures.sh)"
 scripts/window-figures.sh "$build"
