@@ -30,11 +30,17 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 
-mkdir -p "$build/artifacts"
+mkdir -p "$build/artifacts" "$build/logs"
 for target in "${targets[@]}"; do
-  echo "== fuzz_$target for ${seconds}s"
   mkdir -p "$build/corpus/$target"
-  # An input that runs for more than 30 seconds counts as a hang and fails the run.
-  "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
-    -artifact_prefix="$build/artifacts/$target-" "$build/corpus/$target" "fuzz/corpus/$target"
+  log="$build/logs/$target.log"
+  # An input that runs for more than 30 seconds counts as a hang and fails the run. The
+  # fuzzer's own chatter goes to its log; a failure shows the end of it.
+  if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
+    -artifact_prefix="$build/artifacts/$target-" "$build/corpus/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "fuzz_$target failed; its input is in $build/artifacts/"
+    exit 1
+  fi
+  echo "fuzz_$target: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log" | tail -n 1), no crash"
 done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything with the sanitizers, runs every test, then each fuzz target for
-# FUZZ_SECONDS (default 20).
+# Builds everything with the sanitizers, gives each fuzz target a bounded run of
+# FUZZ_SECONDS (default 20), then runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +9,6 @@ scripts/setup.sh
 # takes a third of the time an optimised one does, which matters on a small machine.
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O0 -g1" -DZUZAREVE_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
-ctest --test-dir build-test --output-on-failure -j"$(nproc)"
 # A short bounded run of every fuzz target from its seeds in fuzz/corpus/.
 scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+ctest --test-dir build-test --output-on-failure -j"$(nproc)"
