@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/display_profile.h"
+#include "app/program.h"
 #include "data/room_file.h"
 #include "draw/image_block.h"
 #include "draw/memory_image.h"
@@ -87,15 +88,16 @@ class BenchEditor {
         host_(Script(std::move(input)), [](const std::string&, const platform::Video&) {}),
         disk_(platform::MakeDirectoryFileSystem(folder_.Path())),
         pc_(host_, *disk_, console_, {true, ""}),
-        screen_(pc_.Display()),
-        profile_(app::ProfileFor(mode == platform::ScreenMode::Colour4 ? app::DisplayChoice::Colour4
-                                                                       : app::DisplayChoice::Colour16)),
-        session_{pc_, screen_, glyphs_, profile_, tiles_, state_} {
-    for (int i = 0; i < draw::GlyphTable::kLetterCount; ++i) glyphs_.SetLetter(i, "r4d4l4u4br6");
+        program_(pc_),
+        session_(program_.EditorSession()) {
+    program_.profile = app::ProfileFor(mode == platform::ScreenMode::Colour4 ? app::DisplayChoice::Colour4
+                                                                            : app::DisplayChoice::Colour16);
+    for (int i = 0; i < draw::GlyphTable::kLetterCount; ++i) program_.glyphs.SetLetter(i, "r4d4l4u4br6");
     pc_.Disk().OpenForBytes("ZOBA.ROO", data::kRoomFileNumber);
     pc_.MouseCall(0);
-    app::EnterScreenMode(screen_, profile_);
-    draw::BuildTileSet(screen_, pc_.Disk(), profile_.tileSheetFile, profile_.crossColour, tiles_);
+    const app::DisplayProfile& profile = program_.profile;
+    app::EnterScreenMode(program_.screen, profile);
+    draw::BuildTileSet(program_.screen, pc_.Disk(), profile.tileSheetFile, profile.crossColour, program_.tiles);
     editor::FullRedraw(session_);
   }
 
@@ -114,11 +116,7 @@ class BenchEditor {
   std::unique_ptr<platform::FileSystem> disk_;
   std::ostringstream console_;
   platform::Pc pc_;
-  draw::Screen screen_;
-  draw::GlyphTable glyphs_;
-  app::DisplayProfile profile_;
-  draw::TileSet tiles_;
-  editor::EditorState state_;
+  app::Program program_;
   editor::Session session_;
 };
 

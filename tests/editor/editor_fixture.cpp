@@ -164,16 +164,17 @@ EditorRun::EditorRun(const GameFolder& folder, ScreenMode mode, const std::strin
             [this](const std::string& name, const platform::Video& video) { shots_[name] = Capture(video); }),
       disk_(std::make_unique<testing_support::FaultyFileSystem>(folder.Path())),
       pc_(host_, *disk_, console_, {true, ""}),
-      screen_(pc_.Display()),
-      profile_(ProfileOf(mode)),
-      session_{pc_, screen_, glyphs_, profile_, tiles_, state_} {
-  SetTestFont(glyphs_);
+      program_(pc_),
+      session_(program_.EditorSession()) {
+  program_.profile = ProfileOf(mode);
+  SetTestFont(program_.glyphs);
   pc_.Disk().OpenForBytes("ZOBA.ROO", data::kRoomFileNumber);
   pc_.MouseCall(0);
-  app::EnterScreenMode(screen_, profile_);
-  draw::BuildTileSet(screen_, pc_.Disk(), profile_.tileSheetFile, profile_.crossColour, tiles_);
-  state_.Choice(editor::kLeftButtonState).frameColour = profile_.leftFrameColour;
-  state_.Choice(editor::kRightButtonState).frameColour = profile_.rightFrameColour;
+  app::EnterScreenMode(program_.screen, program_.profile);
+  const app::DisplayProfile& profile = program_.profile;
+  draw::BuildTileSet(program_.screen, pc_.Disk(), profile.tileSheetFile, profile.crossColour, program_.tiles);
+  program_.editor.Choice(editor::kLeftButtonState).frameColour = program_.profile.leftFrameColour;
+  program_.editor.Choice(editor::kRightButtonState).frameColour = program_.profile.rightFrameColour;
   editor::FullRedraw(session_);
 }
 
@@ -202,7 +203,7 @@ std::vector<std::uint8_t> CellPixels(const testing_support::Shot& shot, int x, i
 }
 
 void EditorRun::ShowRoom(int room) {
-  state_.currentRoom = room;
+  program_.editor.currentRoom = room;
   editor::FullRedraw(session_);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/display_profile.h"
+#include "app/program.h"
 #include "data/room_grid.h"
 #include "draw/glyph_table.h"
 #include "draw/screen.h"
@@ -75,9 +76,9 @@ class EditorRun {
   std::optional<editor::Exit> Loop();
 
   editor::Session& Session() { return session_; }
-  editor::EditorState& State() { return state_; }
-  const draw::TileSet& Tiles() const { return tiles_; }
-  const app::DisplayProfile& Profile() const { return profile_; }
+  editor::EditorState& State() { return program_.editor; }
+  const draw::TileSet& Tiles() const { return program_.tiles; }
+  const app::DisplayProfile& Profile() const { return program_.profile; }
   const platform::Video& Video() const { return pc_.Display(); }
   std::uint8_t Pixel(int x, int y) const { return pc_.Display().Pixel(x, y); }
   const testing_support::Shot& Shot(const std::string& name) const { return shots_.at(name); }
@@ -95,11 +96,7 @@ class EditorRun {
   std::unique_ptr<testing_support::FaultyFileSystem> disk_;
   std::ostringstream console_;
   platform::Pc pc_;
-  draw::Screen screen_;
-  draw::GlyphTable glyphs_;
-  app::DisplayProfile profile_;
-  draw::TileSet tiles_;
-  editor::EditorState state_;
+  app::Program program_;
   editor::Session session_;
 };
 
