@@ -5,6 +5,7 @@
 #include "app/build_settings.h"
 #include "app/credits.h"
 #include "app/start_up.h"
+#include "data/game_file_names.h"
 #include "data/room_file.h"
 #include "platform/run_time_error.h"
 
@@ -17,7 +18,7 @@ void CloseRoomFileRemovingEmpty(platform::Files& files) {
   try {
     bool madeEmpty = files.IsOpen(data::kRoomFileNumber) && files.FileLength(data::kRoomFileNumber) == 0;
     files.CloseFile(data::kRoomFileNumber);
-    if (madeEmpty) files.DeleteFile(kRoomFileName);
+    if (madeEmpty) files.DeleteFile(data::kRoomFileName);
   } catch (const platform::RunTimeError&) {
     // The report must end the program even when its own clean-up fails.
   }

@@ -1,5 +1,9 @@
 #include "app/help_screen.h"
 
+#include <string>
+
+#include "data/game_file_names.h"
+
 namespace app {
 
 namespace {
@@ -11,12 +15,12 @@ void WaitForKeyOrClose(platform::Pc& pc) {
 
 }  // namespace
 
-void ShowHelp(Program& program, const DisplayProfile& profile) {
+void ShowHelp(Program& program, const editor::DisplayProfile& profile) {
   program.pc.SetTextScreen();
-  program.pc.RunShellCommand("TYPE ZUZAREVE.TXT |MORE");
+  program.pc.RunShellCommand(std::string("TYPE ") + data::kHelpFileName + " |MORE");
   program.pc.PrintLine("-- Press Any Key --");
   WaitForKeyOrClose(program.pc);
-  EnterScreenMode(program.screen, profile);
+  editor::EnterScreenMode(program.screen, profile);
   program.editor.choiceFramesFlag = true;
   program.editor.keepBufferFlag = true;
 }

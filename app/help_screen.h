@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/display_profile.h"
 #include "app/program.h"
+#include "editor/display_profile.h"
 
 namespace app {
 
@@ -9,6 +9,6 @@ namespace app {
 // Key --" and a key; back in the profile's mode, with the choice frames flagged and
 // the room grid kept, so that the next full redraw shows the room as it was left.
 // A close request counts as the key and stays requested for the editor to take.
-void ShowHelp(Program& program, const DisplayProfile& profile);
+void ShowHelp(Program& program, const editor::DisplayProfile& profile);
 
 }  // namespace app

@@ -8,7 +8,7 @@
 #include "platform/sdl/window_host.h"
 
 int main() {
-  platform::WindowHost host(std::cerr);
+  platform::sdl::WindowHost host(std::cerr);
   auto currentDirectory = platform::MakeDirectoryFileSystem(".");
   const char* comspec = std::getenv("COMSPEC");
   platform::Pc pc(host, *currentDirectory, std::cout, {true, comspec ? comspec : ""});

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/display_profile.h"
 #include "draw/glyph_table.h"
 #include "draw/screen.h"
 #include "draw/tile_set.h"
+#include "editor/display_profile.h"
 #include "editor/editor_state.h"
 #include "editor/session.h"
 #include "platform/pc.h"
@@ -21,7 +21,7 @@ struct Program {
   draw::Screen screen;
   draw::GlyphTable glyphs;
   // Filled in once, by the choice on the title screen.
-  DisplayProfile profile = ProfileFor(DisplayChoice::Colour16);
+  editor::DisplayProfile profile = editor::ProfileFor(editor::DisplayChoice::Colour16);
   draw::TileSet tiles;
   editor::EditorState editor;
 };

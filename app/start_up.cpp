@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/font_file.h"
+#include "data/game_file_names.h"
 #include "data/room_file.h"
 #include "platform/run_time_error.h"
 
@@ -16,7 +17,7 @@ void MakeBackupWhenEmpty(platform::Pc& pc) {
   bool empty = files.FileLength(kBackupFileNumber) == 0;
   files.CloseFile(kBackupFileNumber);
   // A backup with content is never touched again, however much the rooms change.
-  if (empty) pc.RunShellCommand(std::string("COPY ") + kRoomFileName + " " + kBackupFileName);
+  if (empty) pc.RunShellCommand(std::string("COPY ") + data::kRoomFileName + " " + data::kBackupFileName);
 }
 
 }  // namespace
@@ -24,13 +25,13 @@ void MakeBackupWhenEmpty(platform::Pc& pc) {
 void StartUp(Program& program) {
   platform::Pc& pc = program.pc;
   platform::Files& files = pc.Disk();
-  files.OpenForBytes(kRoomFileName, data::kRoomFileNumber);
-  files.OpenForBytes(kBackupFileName, kBackupFileNumber);
+  files.OpenForBytes(data::kRoomFileName, data::kRoomFileNumber);
+  files.OpenForBytes(data::kBackupFileName, kBackupFileNumber);
   if (files.FileLength(data::kRoomFileNumber) == 0) platform::Raise(platform::ErrorCode::FileNotFound);
   MakeBackupWhenEmpty(pc);
-  data::ReadFontFile(files, program.glyphs);
+  data::ReadFontFile(files, program.glyphs.Letters());
   program.editor = editor::EditorState{};
-  pc.MouseCall(0);
+  pc.MouseCall(platform::mouse_function::kReset);
   if (pc.Registers().ax == 0) platform::Raise(platform::ErrorCode::NoMouseDriver);
 }
 

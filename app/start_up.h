@@ -4,8 +4,6 @@
 
 namespace app {
 
-inline constexpr const char* kRoomFileName = "ZOBA.ROO";
-inline constexpr const char* kBackupFileName = "ZOBAROO.BAK";
 inline constexpr int kBackupFileNumber = 2;
 
 // Opens the room file for the whole run, refuses an empty one, makes the backup when

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/title_menu.h"
+#include "data/game_file_names.h"
 #include "draw/draw_text.h"
 #include "draw/memory_image.h"
 
@@ -14,7 +15,6 @@ namespace app {
 
 namespace {
 
-constexpr std::string_view kTitlePictureFile = "ZOBA.TIT";
 constexpr std::string_view kMarqueeText = "press any key for illegality";
 constexpr int kMarqueeXPx = 72;
 constexpr int kMarqueeYPx = 105;
@@ -55,7 +55,7 @@ bool TakeCloseRequest(platform::Pc& pc) {
 void ShowTitlePicture(Program& program) {
   program.screen.SetGraphicsMode(platform::ScreenMode::Colour4);
   program.screen.SelectPalette(0);
-  draw::LoadMemoryImage(program.pc.Disk(), kTitlePictureFile, program.pc.Display());
+  draw::LoadMemoryImage(program.pc.Disk(), data::kTitlePictureFileName, program.pc.Display());
   program.screen.DrawBox(63, 97, 259, 118, 1);
 }
 
@@ -87,7 +87,7 @@ bool RunMarquee(Program& program) {
   }
 }
 
-std::optional<DisplayChoice> RunMenu(Program& program) {
+std::optional<editor::DisplayChoice> RunMenu(Program& program) {
   int eyeColour = 2;
   AnimationClock clock(program.pc, kEyeStepSeconds);
   for (;;) {
@@ -96,15 +96,15 @@ std::optional<DisplayChoice> RunMenu(Program& program) {
     if (TakeCloseRequest(program.pc) || key == kEscape) return std::nullopt;
     if (key == "1") {
       program.screen.SetGraphicsMode(platform::ScreenMode::Colour16);
-      return DisplayChoice::Colour16;
+      return editor::DisplayChoice::Colour16;
     }
-    if (key == "2") return DisplayChoice::Colour4;
+    if (key == "2") return editor::DisplayChoice::Colour4;
   }
 }
 
 }  // namespace
 
-std::optional<DisplayChoice> RunTitleScreen(Program& program) {
+std::optional<editor::DisplayChoice> RunTitleScreen(Program& program) {
   ShowTitlePicture(program);
   if (!RunMarquee(program)) return std::nullopt;
   program.screen.FillBox(64, 98, 258, 117, 0);

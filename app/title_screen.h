@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "app/display_profile.h"
 #include "app/program.h"
+#include "editor/display_profile.h"
 
 namespace app {
 
@@ -11,6 +11,6 @@ namespace app {
 // "1" (the 16-colour mode, switched to at once) or "2" (the 4-colour mode, the title
 // picture still shown). Nothing when the user asks to quit instead: Escape on the
 // menu, or the window's close button at any time, whose request is taken.
-std::optional<DisplayChoice> RunTitleScreen(Program& program);
+std::optional<editor::DisplayChoice> RunTitleScreen(Program& program);
 
 }  // namespace app

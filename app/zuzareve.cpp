@@ -19,8 +19,8 @@ namespace {
 
 // The mode chosen on the title screen settles the profile, the frame colours of the
 // two buttons and the tile set; then the editor shows room 1 from the room file.
-void EnterEditor(Program& program, DisplayChoice choice) {
-  program.profile = ProfileFor(choice);
+void EnterEditor(Program& program, editor::DisplayChoice choice) {
+  program.profile = editor::ProfileFor(choice);
   program.editor.Choice(editor::kLeftButtonState).frameColour = program.profile.leftFrameColour;
   program.editor.Choice(editor::kRightButtonState).frameColour = program.profile.rightFrameColour;
   draw::BuildTileSet(program.screen, program.pc.Disk(), program.profile.tileSheetFile, program.profile.crossColour,
@@ -29,7 +29,7 @@ void EnterEditor(Program& program, DisplayChoice choice) {
 
 [[noreturn]] void Run(Program& program) {
   StartUp(program);
-  std::optional<DisplayChoice> choice = RunTitleScreen(program);
+  std::optional<editor::DisplayChoice> choice = RunTitleScreen(program);
   // Escape on the title is a quit request; no room has been changed yet, so it goes
   // straight to the quit screen.
   if (!choice) ShowQuitScreen(program.pc);

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/display_profile.h"
 #include "app/program.h"
 #include "data/room_file.h"
 #include "draw/image_block.h"
 #include "draw/memory_image.h"
 #include "draw/tile_set.h"
+#include "editor/display_profile.h"
 #include "editor/editor_loop.h"
 #include "editor/editor_screen.h"
 #include "platform/headless/headless_host.h"
@@ -83,36 +83,38 @@ class BenchFolder {
 // runs out; input is what the script gives at its start.
 class BenchEditor {
  public:
-  BenchEditor(platform::ScreenMode mode, std::vector<platform::TimedAction> input)
+  BenchEditor(platform::ScreenMode mode, std::vector<platform::headless::TimedAction> input)
       : folder_(mode),
         host_(Script(std::move(input)), [](const std::string&, const platform::Video&) {}),
         disk_(platform::MakeDirectoryFileSystem(folder_.Path())),
         pc_(host_, *disk_, console_, {true, ""}),
         program_(pc_),
         session_(program_.EditorSession()) {
-    program_.profile = app::ProfileFor(mode == platform::ScreenMode::Colour4 ? app::DisplayChoice::Colour4
-                                                                            : app::DisplayChoice::Colour16);
+    program_.profile =
+        editor::ProfileFor(mode == platform::ScreenMode::Colour4 ? editor::DisplayChoice::Colour4
+                                                                 : editor::DisplayChoice::Colour16);
     for (int i = 0; i < draw::GlyphTable::kLetterCount; ++i) program_.glyphs.SetLetter(i, "r4d4l4u4br6");
     pc_.Disk().OpenForBytes("ZOBA.ROO", data::kRoomFileNumber);
-    pc_.MouseCall(0);
-    const app::DisplayProfile& profile = program_.profile;
-    app::EnterScreenMode(program_.screen, profile);
-    draw::BuildTileSet(program_.screen, pc_.Disk(), profile.tileSheetFile, profile.crossColour, program_.tiles);
+    pc_.MouseCall(platform::mouse_function::kReset);
+    const editor::DisplayProfile& profile = program_.profile;
+    editor::EnterScreenMode(program_.screen, profile);
+    draw::BuildTileSet(program_.screen, pc_.Disk(), profile.tileSheetFile, profile.crossColour,
+                       program_.tiles);
     editor::FullRedraw(session_);
   }
 
   editor::Session& Session() { return session_; }
 
  private:
-  static platform::PlayScript Script(std::vector<platform::TimedAction> input) {
-    platform::PlayScript script;
+  static platform::headless::PlayScript Script(std::vector<platform::headless::TimedAction> input) {
+    platform::headless::PlayScript script;
     script.actions = std::move(input);
     script.lastRefresh = std::numeric_limits<std::int64_t>::max() / 4;
     return script;
   }
 
   BenchFolder folder_;
-  platform::HeadlessHost host_;
+  platform::headless::HeadlessHost host_;
   std::unique_ptr<platform::FileSystem> disk_;
   std::ostringstream console_;
   platform::Pc pc_;

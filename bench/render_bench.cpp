@@ -48,8 +48,8 @@ class DemoFolder {
   zoba::AllRooms rooms_{};
 };
 
-app::DisplayChoice ChoiceOf(const benchmark::State& state) {
-  return state.range(0) == 4 ? app::DisplayChoice::Colour4 : app::DisplayChoice::Colour16;
+editor::DisplayChoice ChoiceOf(const benchmark::State& state) {
+  return state.range(0) == 4 ? editor::DisplayChoice::Colour4 : editor::DisplayChoice::Colour16;
 }
 
 // Per room from the counter: all 25 make one iteration.

@@ -91,11 +91,9 @@ class ItemReader {
 
 std::string ReadItem(platform::Files& files, int number) { return ItemReader(files, number).Read(); }
 
-void ReadFontFile(platform::Files& files, draw::GlyphTable& glyphs) {
+void ReadFontFile(platform::Files& files, FontLetters& letters) {
   files.OpenForReading(kFontFileName, kFontFileNumber);
-  for (int letter = 0; letter < draw::GlyphTable::kLetterCount; ++letter) {
-    glyphs.SetLetter(letter, ReadItem(files, kFontFileNumber));
-  }
+  for (std::string& letter : letters) letter = ReadItem(files, kFontFileNumber);
   files.CloseFile(kFontFileNumber);
 }
 

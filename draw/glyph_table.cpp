@@ -1,5 +1,6 @@
 #include "draw/glyph_table.h"
 
+#include <array>
 #include <utility>
 
 namespace draw {

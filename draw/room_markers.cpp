@@ -57,7 +57,7 @@ constexpr std::string_view kCaption = "The Crypt of Zobari!";
 
 }  // namespace
 
-void DrawRoomMarkers(Screen& screen, platform::Pc& pc, const TileSet& tiles, int room) {
+void DrawRoomMarkers(Screen& screen, const TileSet& tiles, int room) {
   for (const MarkerPlacement& marker : kMarkerTable) {
     if (marker.room != room) continue;
     TileImage image{TileImage::Source::Slot, marker.slot};
@@ -65,8 +65,8 @@ void DrawRoomMarkers(Screen& screen, platform::Pc& pc, const TileSet& tiles, int
              PutAction::Or);
   }
   if (room == kCaptionRoom) {
-    pc.SetCursor(kCaptionRow, kCaptionColumn);
-    pc.PrintLine(kCaption);
+    screen.Display().SetCursor(kCaptionRow, kCaptionColumn);
+    screen.Display().PrintLine(kCaption);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "editor/dialogs.h"
 #include "editor/mouse.h"
 #include "editor/palette.h"
+#include "platform/keyboard.h"
 
 namespace editor {
 
@@ -25,12 +26,11 @@ struct KeyAction {
   Action action;
 };
 
-// Extended keys read as character 0 and the scan code.
 constexpr std::array<KeyAction, 11> kKeyTable{{
-    {"\0K"sv, Action::PreviousRoom},
-    {"\0H"sv, Action::PreviousRoom},
-    {"\0M"sv, Action::NextRoom},
-    {"\0P"sv, Action::NextRoom},
+    {platform::kExtendedKey<platform::scan::kLeft>, Action::PreviousRoom},
+    {platform::kExtendedKey<platform::scan::kUp>, Action::PreviousRoom},
+    {platform::kExtendedKey<platform::scan::kRight>, Action::NextRoom},
+    {platform::kExtendedKey<platform::scan::kDown>, Action::NextRoom},
     {"s"sv, Action::Save},
     {"S"sv, Action::Save},
     {"\x1b"sv, Action::Quit},
@@ -169,7 +169,7 @@ PassEnd EditorPass(Session& session) {
     RedrawChoiceFrames(session);
     ShowCursor(pc);
   }
-  draw::DrawRoomMarkers(session.screen, pc, session.tiles, state.currentRoom);
+  draw::DrawRoomMarkers(session.screen, session.tiles, state.currentRoom);
   if (std::optional<Action> action = TakeKey(pc)) return Act(session, *action, mouse);
   if (mouse.buttons == 0) return PassEnd::AwaitRetrace;
   if (std::optional<Action> action = PointerActionAt(mouse.xPx, mouse.yPx))

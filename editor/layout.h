@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/display_profile.h"
+#include "editor/display_profile.h"
 #include "editor/session.h"
 
 namespace editor {
@@ -15,14 +15,16 @@ namespace editor {
 // colours that differ between the display modes.
 struct TextColour {
   int number = 0;
-  std::uint8_t app::DisplayProfile::*profileColour = nullptr;
+  std::uint8_t editor::DisplayProfile::*profileColour = nullptr;
 
-  int Of(const app::DisplayProfile& profile) const { return profileColour ? profile.*profileColour : number; }
+  int Of(const editor::DisplayProfile& profile) const {
+    return profileColour ? profile.*profileColour : number;
+  }
 };
 
 constexpr TextColour Colour(int number) { return {number, nullptr}; }
-inline constexpr TextColour kLabel{0, &app::DisplayProfile::labelColour};
-inline constexpr TextColour kHighlight{0, &app::DisplayProfile::highlightColour};
+inline constexpr TextColour kLabel{0, &editor::DisplayProfile::labelColour};
+inline constexpr TextColour kHighlight{0, &editor::DisplayProfile::highlightColour};
 
 // A rectangle by its corners, both inclusive.
 struct Box {

@@ -13,15 +13,14 @@ struct MouseState {
 };
 
 inline MouseState ReadMouse(platform::Pc& pc) {
-  constexpr int kReadState = 3;
-  pc.MouseCall(kReadState);
+  pc.MouseCall(platform::mouse_function::kReadState);
   const platform::MouseRegs& regs = pc.Registers();
   // The driver reports twice the pixel column in the 320-pixel modes.
   return {regs.bx, regs.cx / 2, regs.dx};
 }
 
 // The cursor is hidden around every drawing, so that it is not drawn over.
-inline void ShowCursor(platform::Pc& pc) { pc.MouseCall(1); }
-inline void HideCursor(platform::Pc& pc) { pc.MouseCall(2); }
+inline void ShowCursor(platform::Pc& pc) { pc.MouseCall(platform::mouse_function::kShowCursor); }
+inline void HideCursor(platform::Pc& pc) { pc.MouseCall(platform::mouse_function::kHideCursor); }
 
 }  // namespace editor

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/display_profile.h"
 #include "draw/glyph_table.h"
 #include "draw/screen.h"
 #include "draw/tile_set.h"
+#include "editor/display_profile.h"
 #include "editor/editor_state.h"
 #include "platform/pc.h"
 
@@ -14,7 +14,7 @@ struct Session {
   platform::Pc& pc;
   draw::Screen& screen;
   const draw::GlyphTable& glyphs;
-  const app::DisplayProfile& profile;
+  const editor::DisplayProfile& profile;
   const draw::TileSet& tiles;
   EditorState& state;
 };

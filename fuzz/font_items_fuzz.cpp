@@ -10,9 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testing_support::MemoryFileSystem folder;
   folder.Contents()["ZOBA.DAT"].assign(data, data + size);
   platform::Files files(folder);
-  draw::GlyphTable glyphs;
+  data::FontLetters letters;
   try {
-    data::ReadFontFile(files, glyphs);
+    data::ReadFontFile(files, letters);
   } catch (const platform::RunTimeError& error) {
     if (error.Code() != platform::ErrorCode::InputPastEndOfFile) __builtin_trap();
   }

@@ -14,8 +14,8 @@ namespace {
 // A key at every refresh for longer than any input needs; past that the host stops.
 constexpr std::int64_t kKeyRefreshes = 2000;
 
-platform::PlayScript KeyEveryRefresh() {
-  platform::PlayScript script;
+platform::headless::PlayScript KeyEveryRefresh() {
+  platform::headless::PlayScript script;
   for (std::int64_t refresh = 1; refresh <= kKeyRefreshes; ++refresh) {
     script.actions.push_back({refresh, platform::InputEvent{platform::KeyEvent{' ', 0x39}}});
   }
@@ -28,8 +28,8 @@ platform::PlayScript KeyEveryRefresh() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   testing_support::MemoryFileSystem folder;
   folder.Contents()["ZUZAREVE.TXT"].assign(data, data + size);
-  static const platform::PlayScript kScript = KeyEveryRefresh();
-  platform::HeadlessHost host(kScript, [](const std::string&, const platform::Video&) {});
+  static const platform::headless::PlayScript kScript = KeyEveryRefresh();
+  platform::headless::HeadlessHost host(kScript, [](const std::string&, const platform::Video&) {});
   std::ostringstream console;
   platform::Pc pc(host, folder, console, {true, ""});
   try {

@@ -7,8 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
-    platform::ParsePlayScript(std::string_view(reinterpret_cast<const char*>(data), size));
-  } catch (const platform::ScriptError&) {
+    platform::headless::ParsePlayScript(std::string_view(reinterpret_cast<const char*>(data), size));
+  } catch (const platform::headless::ScriptError&) {
   }
   return 0;
 }

@@ -42,16 +42,26 @@ struct Frame {
   int pointerYPx;
 };
 
-// The one seam to the real world. A host delivers input, tells the time, sleeps and
+// The one seam to the real world: a host delivers input, tells the time, sleeps and
 // presents frames; everything else is the PC model, shared by every host.
+//
+// The contract, as the PC model relies on it:
+// - A refresh is one call of Present, then one of PollEvents, in that order: the frame
+//   shown is the one the program drew before the input of that refresh is taken.
+// - NowMicros never goes back, and a sleep never ends before its time: after
+//   SleepUntilMicros(t), NowMicros() is at least t.
+// - Only PollEvents, SleepUntilMicros and Present may throw, and only HostStopped (the
+//   host ends the run from outside: a play script that ran out, a lost display);
+//   NowMicros never throws. Everything else a host meets goes into its events.
 class Host {
  public:
   virtual ~Host() = default;
 
-  // Appends every input event that has arrived by now.
+  // Appends every input event that has arrived by now, in the order it arrived.
   virtual void PollEvents(std::vector<InputEvent>& events) = 0;
   // Microseconds since midnight of the day the program started; never goes back.
   virtual std::int64_t NowMicros() = 0;
+  // Returns at micros or later; at once when that time has passed.
   virtual void SleepUntilMicros(std::int64_t micros) = 0;
   virtual void Present(const Frame& frame) = 0;
 };

@@ -2,14 +2,29 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/host.h"
 
 namespace platform {
 
-// Scan codes of the extended keys the program and the hosts know by name.
+// Scan codes of the keys the program and the hosts know by name: the extended keys
+// (character 0), and the keys that give a character as well.
 namespace scan {
+inline constexpr std::uint8_t kEscape = 1;
+inline constexpr std::uint8_t kOne = 2;
+inline constexpr std::uint8_t kTwo = 3;
+inline constexpr std::uint8_t kBackspace = 14;
+inline constexpr std::uint8_t kTab = 15;
+inline constexpr std::uint8_t kQ = 16;
+inline constexpr std::uint8_t kY = 21;
+inline constexpr std::uint8_t kEnter = 28;
+inline constexpr std::uint8_t kS = 31;
+inline constexpr std::uint8_t kH = 35;
+inline constexpr std::uint8_t kN = 49;
+inline constexpr std::uint8_t kSpace = 57;
 inline constexpr std::uint8_t kUp = 72;
 inline constexpr std::uint8_t kDown = 80;
 inline constexpr std::uint8_t kLeft = 75;
@@ -20,10 +35,17 @@ inline constexpr std::uint8_t kPageUp = 73;
 inline constexpr std::uint8_t kPageDown = 81;
 inline constexpr std::uint8_t kInsert = 82;
 inline constexpr std::uint8_t kDelete = 83;
-inline constexpr std::uint8_t kF1 = 59;   // F1 to F10 are 59 to 68
+inline constexpr std::uint8_t kF1 = 59;  // F1 to F10 are 59 to 68
+inline constexpr std::uint8_t kF10 = 68;
 inline constexpr std::uint8_t kF11 = 133;
 inline constexpr std::uint8_t kF12 = 134;
 }  // namespace scan
+
+// An extended key as Keyboard::Poll gives it: character 0, then the scan code.
+template <std::uint8_t ScanCode>
+inline constexpr char kExtendedKeyChars[2] = {'\0', static_cast<char>(ScanCode)};
+template <std::uint8_t ScanCode>
+inline constexpr std::string_view kExtendedKey{kExtendedKeyChars<ScanCode>, 2};
 
 // The BIOS keyboard buffer: 16 slots of which one always stays free, so 15 keys of
 // type-ahead; a key typed into a full buffer is lost, as on the PC.

@@ -15,16 +15,16 @@ void MouseDriver::Call(MouseRegs& regs) {
     return;
   }
   switch (regs.ax) {
-    case 0:
+    case mouse_function::kReset:
       Reset(regs);
       break;
-    case 1:
+    case mouse_function::kShowCursor:
       if (cursorCounter_ < 0) ++cursorCounter_;
       break;
-    case 2:
+    case mouse_function::kHideCursor:
       --cursorCounter_;
       break;
-    case 3:
+    case mouse_function::kReadState:
       regs.bx = ReadButtons();
       regs.cx = static_cast<std::int16_t>(driverX_);
       regs.dx = static_cast<std::int16_t>(driverY_);

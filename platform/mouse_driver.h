@@ -18,7 +18,15 @@ struct MouseRegs {
   std::int16_t flags = 0;
 };
 
-// The mouse driver behind interrupt 0x33, functions 0 to 3.
+// The functions of the mouse driver the program calls, passed in ax.
+namespace mouse_function {
+inline constexpr int kReset = 0;  // ax comes back 0 without a driver
+inline constexpr int kShowCursor = 1;
+inline constexpr int kHideCursor = 2;
+inline constexpr int kReadState = 3;  // bx the buttons, cx and dx the pointer
+}  // namespace mouse_function
+
+// The mouse driver behind interrupt 0x33, the functions above.
 class MouseDriver {
  public:
   static constexpr int kDriverWidth = 640;  // the driver's x range in the 320-pixel modes

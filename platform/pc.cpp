@@ -68,7 +68,7 @@ std::string Pc::PollKey() {
 
 void Pc::MouseCall(int function) {
   mouseRegs_.ax = static_cast<std::int16_t>(function);
-  if (function == 3) {
+  if (function == mouse_function::kReadState) {
     Service();
     if (mouseReads_ > 0) SleepToNextRefresh();
     ++mouseReads_;

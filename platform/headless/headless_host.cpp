@@ -6,7 +6,7 @@
 #include "platform/run_time_error.h"
 #include "platform/video.h"
 
-namespace platform {
+namespace platform::headless {
 
 namespace {
 constexpr int kScriptRanOut = 3;
@@ -55,4 +55,4 @@ bool WriteShot(const std::string& name, const Video& video, std::string& error) 
   return static_cast<bool>(text);
 }
 
-}  // namespace platform
+}  // namespace platform::headless

@@ -8,7 +8,7 @@
 #include "platform/host.h"
 #include "platform/refresh_timer.h"
 
-namespace platform {
+namespace platform::headless {
 
 // A host without a window: virtual time that moves only when the program sleeps, input
 // from a play script at the refreshes it names, and screenshots of presented frames.
@@ -43,4 +43,4 @@ class HeadlessHost final : public Host {
 // reason in error on failure.
 bool WriteShot(const std::string& name, const Video& video, std::string& error);
 
-}  // namespace platform
+}  // namespace platform::headless

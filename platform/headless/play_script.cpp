@@ -6,7 +6,7 @@
 
 #include "platform/keyboard.h"
 
-namespace platform {
+namespace platform::headless {
 
 namespace {
 
@@ -16,15 +16,33 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 27> kNamedKeys{{
-    {"esc", {27, 1}},           {"enter", {13, 28}},         {"space", {32, 57}},
-    {"tab", {9, 15}},           {"backspace", {8, 14}},      {"up", {0, scan::kUp}},
-    {"down", {0, scan::kDown}}, {"left", {0, scan::kLeft}},  {"right", {0, scan::kRight}},
-    {"home", {0, scan::kHome}}, {"end", {0, scan::kEnd}},    {"pgup", {0, scan::kPageUp}},
-    {"pgdn", {0, scan::kPageDown}}, {"ins", {0, scan::kInsert}}, {"del", {0, scan::kDelete}},
-    {"f1", {0, 59}},            {"f2", {0, 60}},             {"f3", {0, 61}},
-    {"f4", {0, 62}},            {"f5", {0, 63}},             {"f6", {0, 64}},
-    {"f7", {0, 65}},            {"f8", {0, 66}},             {"f9", {0, 67}},
-    {"f10", {0, 68}},           {"f11", {0, scan::kF11}},    {"f12", {0, scan::kF12}},
+    {"esc", {27, scan::kEscape}},
+    {"enter", {13, scan::kEnter}},
+    {"space", {32, scan::kSpace}},
+    {"tab", {9, scan::kTab}},
+    {"backspace", {8, scan::kBackspace}},
+    {"up", {0, scan::kUp}},
+    {"down", {0, scan::kDown}},
+    {"left", {0, scan::kLeft}},
+    {"right", {0, scan::kRight}},
+    {"home", {0, scan::kHome}},
+    {"end", {0, scan::kEnd}},
+    {"pgup", {0, scan::kPageUp}},
+    {"pgdn", {0, scan::kPageDown}},
+    {"ins", {0, scan::kInsert}},
+    {"del", {0, scan::kDelete}},
+    {"f1", {0, scan::kF1}},
+    {"f2", {0, scan::kF1 + 1}},
+    {"f3", {0, scan::kF1 + 2}},
+    {"f4", {0, scan::kF1 + 3}},
+    {"f5", {0, scan::kF1 + 4}},
+    {"f6", {0, scan::kF1 + 5}},
+    {"f7", {0, scan::kF1 + 6}},
+    {"f8", {0, scan::kF1 + 7}},
+    {"f9", {0, scan::kF1 + 8}},
+    {"f10", {0, scan::kF10}},
+    {"f11", {0, scan::kF11}},
+    {"f12", {0, scan::kF12}},
 }};
 
 struct NamedButton {
@@ -175,4 +193,4 @@ class Parser {
 
 PlayScript ParsePlayScript(std::string_view text) { return Parser().Parse(text); }
 
-}  // namespace platform
+}  // namespace platform::headless

@@ -9,7 +9,7 @@
 
 #include "platform/host.h"
 
-namespace platform {
+namespace platform::headless {
 
 // Saves the screen under this name: NAME.png in a graphics mode, NAME.txt on the text screen.
 struct ShotAction {
@@ -46,4 +46,4 @@ class ScriptError : public std::runtime_error {
 // One command a line; "#" starts a comment.
 PlayScript ParsePlayScript(std::string_view text);
 
-}  // namespace platform
+}  // namespace platform::headless

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace platform::headless {
 
 namespace {
 
@@ -60,4 +60,4 @@ bool WriteScreenPng(const std::string& path, const Video& video, std::string& er
   return WriteIndexedPng(path, Video::kWidthPx, Video::kHeightPx, video.Pixels(), palette, error);
 }
 
-}  // namespace platform
+}  // namespace platform::headless

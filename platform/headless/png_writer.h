@@ -6,7 +6,7 @@
 
 #include "platform/video.h"
 
-namespace platform {
+namespace platform::headless {
 
 // Writes an indexed PNG whose pixel values are colour numbers; palette gives the
 // colour of each number. Returns false, with errno-style text in error, on failure.
@@ -16,4 +16,4 @@ bool WriteIndexedPng(const std::string& path, int widthPx, int heightPx, std::sp
 // The graphics screen as it is now, with the palette of its mode.
 bool WriteScreenPng(const std::string& path, const Video& video, std::string& error);
 
-}  // namespace platform
+}  // namespace platform::headless

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace platform::sdl {
 
 void ChangeCollector::AddRun(Span columns, Span rows) {
   if (rows.first != rowsFirst_) {
@@ -46,4 +46,4 @@ PictureAreas ChangeCollector::Take() {
   return areas;
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

@@ -2,7 +2,7 @@
 
 #include "platform/sdl/frame_picture.h"
 
-namespace platform {
+namespace platform::sdl {
 
 // Gathers changed runs of picture rows, from the top down, into rectangles: a run with
 // the same columns as one in the rows just above extends it.
@@ -41,4 +41,4 @@ void AddDifferences(const Element* before, const Element* after, int length, int
   }
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

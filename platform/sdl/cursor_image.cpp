@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace platform {
+namespace platform::sdl {
 
 extern const std::string_view kMouseCursorText;
 
@@ -54,4 +54,4 @@ const CursorImage& MouseCursor() {
   return kArrow;
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

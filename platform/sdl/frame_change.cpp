@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace platform {
+namespace platform::sdl {
 
 namespace {
 
@@ -84,4 +84,4 @@ void FrameChange::Remember(const Frame& frame, bool sameLook) {
   }
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

@@ -10,7 +10,7 @@
 #include "platform/sdl/frame_picture.h"
 #include "platform/video.h"
 
-namespace platform {
+namespace platform::sdl {
 
 // Finds what of a frame looks different from the frame shown before it, so that an
 // idle screen costs nothing and a blinking border costs only its own pixels.
@@ -41,4 +41,4 @@ class FrameChange {
   PictureArea cursorArea_{};
 };
 
-}  // namespace platform
+}  // namespace platform::sdl

@@ -6,7 +6,7 @@
 #include "platform/console_font.h"
 #include "platform/video.h"
 
-namespace platform {
+namespace platform::sdl {
 
 namespace {
 
@@ -109,4 +109,4 @@ void PaintFrame(const Frame& frame, const CursorImage& cursor, const PictureArea
   }
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <thread>
 
-namespace platform {
+namespace platform::sdl {
 
 namespace {
 
@@ -31,4 +31,4 @@ void HostClock::SleepUntilMicros(std::int64_t micros) const {
   std::this_thread::sleep_until(start_ + std::chrono::microseconds(micros - startMicros_));
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
-namespace platform {
+namespace platform::sdl {
 
 // The host's time for the PC: the time of day at the start, then the steady clock, so
 // the time never goes back when the system clock is set.
@@ -22,4 +22,4 @@ class HostClock {
   std::int64_t startMicros_;
 };
 
-}  // namespace platform
+}  // namespace platform::sdl

@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-namespace platform {
+namespace platform::sdl {
 
 namespace {
 
@@ -23,4 +23,4 @@ bool InterruptSignal::Take() {
   return true;
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace platform::sdl {
 
 // Ctrl+C in the terminal, turned into a request to close like the window's close
 // button, so the program leaves through its own quit path.
@@ -19,4 +19,4 @@ class InterruptSignal {
   Handler previous_;
 };
 
-}  // namespace platform
+}  // namespace platform::sdl

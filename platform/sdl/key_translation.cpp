@@ -4,7 +4,7 @@
 
 #include "platform/keyboard.h"
 
-namespace platform {
+namespace platform::sdl {
 
 namespace {
 
@@ -18,21 +18,16 @@ constexpr std::uint8_t kAsciiTab = 9;
 constexpr std::uint8_t kAsciiEnter = 13;
 constexpr std::uint8_t kAsciiEscape = 27;
 constexpr std::uint8_t kAsciiDelete = 127;
-// Scan codes of the keys that give a character as well.
-constexpr std::uint8_t kScanEscape = 1;
-constexpr std::uint8_t kScanBackspace = 14;
-constexpr std::uint8_t kScanTab = 15;
-constexpr std::uint8_t kScanEnter = 28;
 
 constexpr KeyEvent Extended(std::uint8_t scanCode) { return {0, scanCode}; }
 
 constexpr std::array kAlwaysKeys{
-    KeyMapping{SDLK_ESCAPE, {kAsciiEscape, kScanEscape}},
-    KeyMapping{SDLK_RETURN, {kAsciiEnter, kScanEnter}},
-    KeyMapping{SDLK_RETURN2, {kAsciiEnter, kScanEnter}},
-    KeyMapping{SDLK_KP_ENTER, {kAsciiEnter, kScanEnter}},
-    KeyMapping{SDLK_BACKSPACE, {kAsciiBackspace, kScanBackspace}},
-    KeyMapping{SDLK_TAB, {kAsciiTab, kScanTab}},
+    KeyMapping{SDLK_ESCAPE, {kAsciiEscape, scan::kEscape}},
+    KeyMapping{SDLK_RETURN, {kAsciiEnter, scan::kEnter}},
+    KeyMapping{SDLK_RETURN2, {kAsciiEnter, scan::kEnter}},
+    KeyMapping{SDLK_KP_ENTER, {kAsciiEnter, scan::kEnter}},
+    KeyMapping{SDLK_BACKSPACE, {kAsciiBackspace, scan::kBackspace}},
+    KeyMapping{SDLK_TAB, {kAsciiTab, scan::kTab}},
     KeyMapping{SDLK_UP, Extended(scan::kUp)},
     KeyMapping{SDLK_DOWN, Extended(scan::kDown)},
     KeyMapping{SDLK_LEFT, Extended(scan::kLeft)},
@@ -52,7 +47,7 @@ constexpr std::array kAlwaysKeys{
     KeyMapping{SDLK_F7, Extended(scan::kF1 + 6)},
     KeyMapping{SDLK_F8, Extended(scan::kF1 + 7)},
     KeyMapping{SDLK_F9, Extended(scan::kF1 + 8)},
-    KeyMapping{SDLK_F10, Extended(scan::kF1 + 9)},
+    KeyMapping{SDLK_F10, Extended(scan::kF10)},
     KeyMapping{SDLK_F11, Extended(scan::kF11)},
     KeyMapping{SDLK_F12, Extended(scan::kF12)},
 };
@@ -82,7 +77,7 @@ bool ControlOnly(std::uint16_t modifiers) { return (modifiers & KMOD_CTRL) && !(
 
 std::optional<KeyEvent> KeyForPress(SDL_Keycode key, std::uint16_t modifiers) {
   // Shift+Tab is the back-tab: character 0 with the Tab key's scan code.
-  if (key == SDLK_TAB && (modifiers & KMOD_SHIFT)) return Extended(kScanTab);
+  if (key == SDLK_TAB && (modifiers & KMOD_SHIFT)) return Extended(scan::kTab);
   if (auto pc = Find(kAlwaysKeys, key)) return pc;
   if (!(modifiers & KMOD_NUM)) {
     if (auto pc = Find(kKeypadKeys, key)) return pc;
@@ -105,4 +100,4 @@ bool IsFullscreenToggle(SDL_Keycode key, std::uint16_t modifiers) {
   return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT);
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

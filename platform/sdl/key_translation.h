@@ -9,7 +9,7 @@
 
 #include "platform/host.h"
 
-namespace platform {
+namespace platform::sdl {
 
 // The PC key of a key press that types no text: Escape, Enter, Backspace, Tab, the
 // extended keys (character 0 and the scan code) and Ctrl with a letter (codes 1 to 26).
@@ -23,4 +23,4 @@ void AppendTypedKeys(std::string_view utf8, std::uint16_t modifiers, std::vector
 // Alt+Enter switches between the window and the full screen; the program never sees it.
 bool IsFullscreenToggle(SDL_Keycode key, std::uint16_t modifiers);
 
-}  // namespace platform
+}  // namespace platform::sdl

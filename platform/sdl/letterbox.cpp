@@ -5,7 +5,7 @@
 
 #include "platform/video.h"
 
-namespace platform {
+namespace platform::sdl {
 
 namespace {
 
@@ -51,4 +51,4 @@ int SharpFactor(int letterboxPx, int sourcePx) {
   return std::max(1, letterboxPx / sourcePx);
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace platform::sdl {
 
 // Where the picture lies in the window's drawable area, in output pixels: the largest
 // 4:3 rectangle that fits, centred, with black bars on two opposite sides.
@@ -31,4 +31,4 @@ double ToOutputPx(int windowPt, int windowSizePt, int outputSizePx);
 // is first enlarged by it with hard pixel edges, then smoothed over the last fraction.
 int SharpFactor(int letterboxPx, int sourcePx);
 
-}  // namespace platform
+}  // namespace platform::sdl

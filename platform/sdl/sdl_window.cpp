@@ -6,7 +6,7 @@
 
 #include "platform/video.h"
 
-namespace platform {
+namespace platform::sdl {
 
 namespace {
 
@@ -103,4 +103,4 @@ ScreenPoint SdlWindow::PointerAt(int xPt, int yPt) {
   return PointerOnScreen(box, xPx, yPx);
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

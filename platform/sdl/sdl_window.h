@@ -8,7 +8,7 @@
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/surface_presenter.h"
 
-namespace platform {
+namespace platform::sdl {
 
 // The window "Zuzareve": resizable, high-DPI aware, drawn into its own pixels without
 // waiting for the monitor (the PC model paces the program).
@@ -35,4 +35,4 @@ class SdlWindow {
   bool systemCursorShown_ = true;
 };
 
-}  // namespace platform
+}  // namespace platform::sdl

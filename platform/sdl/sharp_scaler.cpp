@@ -5,7 +5,7 @@
 
 #include "platform/sdl/letterbox.h"
 
-namespace platform {
+namespace platform::sdl {
 
 namespace {
 
@@ -84,4 +84,4 @@ void SharpScaler::RenderRow(const Picture& picture, int y, Span columns, std::ui
   }
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

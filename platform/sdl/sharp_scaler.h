@@ -5,7 +5,7 @@
 
 #include "platform/sdl/frame_picture.h"
 
-namespace platform {
+namespace platform::sdl {
 
 // Enlarges a picture to any size the way a sharp monitor would: by the largest whole
 // factor with hard pixel edges, and the fraction left by blending only where two
@@ -46,4 +46,4 @@ class SharpScaler {
   std::vector<Tap> rows_;
 };
 
-}  // namespace platform
+}  // namespace platform::sdl

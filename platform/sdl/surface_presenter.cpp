@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace platform {
+namespace platform::sdl {
 
 namespace {
 
@@ -79,4 +79,4 @@ SDL_Rect SurfacePresenter::Draw(SDL_Surface* surface, const Picture& picture, co
   return drawn;
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

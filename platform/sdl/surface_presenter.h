@@ -9,7 +9,7 @@
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sharp_scaler.h"
 
-namespace platform {
+namespace platform::sdl {
 
 // Shows pictures in the window's own pixels, sharply enlarged into the 4:3 letterbox.
 // Only the part of the picture that changed is scaled and sent to the display, so a
@@ -40,4 +40,4 @@ class SurfacePresenter {
   std::vector<SDL_Rect> drawn_;
 };
 
-}  // namespace platform
+}  // namespace platform::sdl

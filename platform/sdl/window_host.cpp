@@ -9,7 +9,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/video.h"
 
-namespace platform {
+namespace platform::sdl {
 
 namespace {
 
@@ -132,4 +132,4 @@ void WindowHost::ReleaseButtons(std::vector<InputEvent>& events) {
   buttonsDown_ = 0;
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

@@ -11,7 +11,7 @@
 #include "platform/sdl/host_clock.h"
 #include "platform/sdl/interrupt_signal.h"
 
-namespace platform {
+namespace platform::sdl {
 
 class SdlWindow;
 
@@ -45,4 +45,4 @@ class WindowHost final : public Host {
   std::uint8_t buttonsDown_ = 0;
 };
 
-}  // namespace platform
+}  // namespace platform::sdl

@@ -20,12 +20,12 @@ class HelpScreen : public ::testing::Test {
   void SetUp() override { folder.Write("ZUZAREVE.TXT", std::string(kHelpText)); }
 
   // Help as the editor opens it: in the profile's mode, with unsaved changes.
-  bool Run(const std::string& script, DisplayChoice choice = DisplayChoice::Colour4,
+  bool Run(const std::string& script, editor::DisplayChoice choice = editor::DisplayChoice::Colour4,
            const std::string& comspec = "") {
     session = std::make_unique<ScreenSession>(folder.Path(), script, comspec);
-    DisplayProfile profile = ProfileFor(choice);
+    editor::DisplayProfile profile = editor::ProfileFor(choice);
     return session->Run([&profile](Program& program) {
-      EnterScreenMode(program.screen, profile);
+      editor::EnterScreenMode(program.screen, profile);
       program.screen.FillBox(0, 0, 319, 199, 1);
       program.editor.choiceFramesFlag = false;
       program.editor.dirtyFlag = true;
@@ -40,7 +40,7 @@ class HelpScreen : public ::testing::Test {
 TEST_F(HelpScreen, TheShellGetsTheTypeCommandThroughItsPagingFilter) {
   folder.Write("record", std::string("#!/bin/sh\nprintf '%s\\n' \"$@\" > SHELL.ARG\n"));
   ASSERT_EQ(chmod(folder.PathOf("record").c_str(), 0755), 0);
-  ASSERT_TRUE(Run("key a\nwait 2\n", DisplayChoice::Colour4, folder.PathOf("record")));
+  ASSERT_TRUE(Run("key a\nwait 2\n", editor::DisplayChoice::Colour4, folder.PathOf("record")));
   EXPECT_EQ(folder.Read("SHELL.ARG"), "/C\nTYPE ZUZAREVE.TXT |MORE\n");
   EXPECT_EQ(session->Console(), "-- Press Any Key --\n");
 }
@@ -59,11 +59,11 @@ TEST_F(HelpScreen, ItWaitsForTheKeyOnTheTextScreen) {
 
 TEST_F(HelpScreen, ItReturnsToTheModeOfTheProfileClearedWithTheRoomKept) {
   struct Case {
-    DisplayChoice choice;
+    editor::DisplayChoice choice;
     platform::ScreenMode mode;
   };
-  for (Case c : {Case{DisplayChoice::Colour4, platform::ScreenMode::Colour4},
-                 Case{DisplayChoice::Colour16, platform::ScreenMode::Colour16}}) {
+  for (Case c : {Case{editor::DisplayChoice::Colour4, platform::ScreenMode::Colour4},
+                 Case{editor::DisplayChoice::Colour16, platform::ScreenMode::Colour16}}) {
     ASSERT_TRUE(Run("key a\nwait 2\n", c.choice));
     testing_support::Shot after = session->Now();
     EXPECT_EQ(after.mode, c.mode);

@@ -7,7 +7,7 @@ namespace testing_support {
 
 ScreenSession::ScreenSession(const std::string& directory, const std::string& script,
                              const std::string& comspec)
-    : host_(platform::ParsePlayScript(script),
+    : host_(platform::headless::ParsePlayScript(script),
             [this](const std::string& name, const platform::Video& video) { shots_[name] = Capture(video); }),
       disk_(platform::MakeDirectoryFileSystem(directory)),
       pc_(host_, *disk_, console_, {true, comspec}),

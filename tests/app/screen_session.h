@@ -36,7 +36,7 @@ class ScreenSession {
 
  private:
   std::map<std::string, Shot> shots_;
-  platform::HeadlessHost host_;
+  platform::headless::HeadlessHost host_;
   std::unique_ptr<platform::FileSystem> disk_;
   std::ostringstream console_;
   platform::Pc pc_;

@@ -70,7 +70,7 @@ class TitleScreen : public ::testing::Test {
 
   struct Outcome {
     bool ended = false;
-    std::optional<DisplayChoice> choice;
+    std::optional<editor::DisplayChoice> choice;
   };
 
   // Starts the clock at midnight, where a tick of the timer begins.
@@ -116,7 +116,7 @@ TEST_F(TitleScreen, TheKeyThatEndsTheMarqueeIsUsedUp) {
 
   outcome = Run("key 1\nwait 10\nkey 1\nwait 2\n");
   EXPECT_TRUE(outcome.ended);
-  EXPECT_EQ(outcome.choice, DisplayChoice::Colour16);
+  EXPECT_EQ(outcome.choice, editor::DisplayChoice::Colour16);
 }
 
 TEST_F(TitleScreen, OnTheMenuOnlyOneTwoAndEscapeAct) {
@@ -125,12 +125,12 @@ TEST_F(TitleScreen, OnTheMenuOnlyOneTwoAndEscapeAct) {
           "key up\nkey down\nkey left\nkey right\nkey f1\nkey f12\nkey home\nkey del\n"
           "key a\nkey q\nkey 3\nkey 0\nkey enter\nwait 10\nkey 2\nwait 2\n");
   EXPECT_TRUE(outcome.ended);
-  EXPECT_EQ(outcome.choice, DisplayChoice::Colour4) << "every key before the 2 is ignored";
+  EXPECT_EQ(outcome.choice, editor::DisplayChoice::Colour4) << "every key before the 2 is ignored";
 }
 
 TEST_F(TitleScreen, TwoKeepsTheTitlePictureAndItsPalette) {
   Outcome outcome = Run("key space\nwait 5\nkey 2\nwait 2\n");
-  ASSERT_EQ(outcome.choice, DisplayChoice::Colour4);
+  ASSERT_EQ(outcome.choice, editor::DisplayChoice::Colour4);
   Shot after = session->Now();
   EXPECT_EQ(after.mode, platform::ScreenMode::Colour4);
   EXPECT_EQ(after.colour4Palette, 0);
@@ -140,7 +140,7 @@ TEST_F(TitleScreen, TwoKeepsTheTitlePictureAndItsPalette) {
 
 TEST_F(TitleScreen, OneSwitchesToTheClearedSixteenColourScreen) {
   Outcome outcome = Run("key space\nwait 5\nkey 1\nwait 2\n");
-  ASSERT_EQ(outcome.choice, DisplayChoice::Colour16);
+  ASSERT_EQ(outcome.choice, editor::DisplayChoice::Colour16);
   Shot after = session->Now();
   EXPECT_EQ(after.mode, platform::ScreenMode::Colour16);
   EXPECT_EQ(std::count(after.pixels.begin(), after.pixels.end(), 0), 320 * 200);

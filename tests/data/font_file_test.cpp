@@ -72,28 +72,28 @@ TEST_F(FontItems, TwentyFiveLinesFailAtTheTwentySixthItemAndAnEmptyLineMakesIt) 
 
 class FontFile : public FontItems {
  protected:
-  draw::GlyphTable glyphs;
+  FontLetters letters;
 };
 
 TEST_F(FontFile, FillsTheLetterSlotsInFileOrderAndClosesTheFile) {
   directory.Write("ZOBA.DAT", Glyphs(27, "\r\n"));
-  ReadFontFile(files, glyphs);
-  EXPECT_EQ(glyphs.Letter(0), "r0");
-  EXPECT_EQ(glyphs.Letter(25), "r25");
+  ReadFontFile(files, letters);
+  EXPECT_EQ(letters[0], "r0");
+  EXPECT_EQ(letters[25], "r25");
   EXPECT_FALSE(files.IsOpen(kFontFileNumber));
 }
 
 TEST_F(FontFile, OneLineWithCommasGivesTheSameTable) {
   directory.Write("ZOBA.DAT", Glyphs(26, ","));
-  ReadFontFile(files, glyphs);
-  EXPECT_EQ(glyphs.Letter(0), "r0");
-  EXPECT_EQ(glyphs.Letter(25), "r25");
+  ReadFontFile(files, letters);
+  EXPECT_EQ(letters[0], "r0");
+  EXPECT_EQ(letters[25], "r25");
 }
 
 TEST_F(FontFile, TooFewItemsIsInputPastEndOfFile) {
   directory.Write("ZOBA.DAT", Glyphs(25, "\r\n"));
   try {
-    ReadFontFile(files, glyphs);
+    ReadFontFile(files, letters);
     FAIL();
   } catch (const platform::RunTimeError& error) {
     EXPECT_EQ(error.Code(), platform::ErrorCode::InputPastEndOfFile);
@@ -102,7 +102,7 @@ TEST_F(FontFile, TooFewItemsIsInputPastEndOfFile) {
 
 TEST_F(FontFile, AMissingFontFileIsFileNotFound) {
   try {
-    ReadFontFile(files, glyphs);
+    ReadFontFile(files, letters);
     FAIL();
   } catch (const platform::RunTimeError& error) {
     EXPECT_EQ(error.Code(), platform::ErrorCode::FileNotFound);

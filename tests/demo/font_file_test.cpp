@@ -24,7 +24,7 @@ constexpr int kCellY = 50;
 draw::GlyphTable ReadDemoFont() {
   FolderFiles folder(DemoFolder::Made().Path());
   draw::GlyphTable glyphs;
-  data::ReadFontFile(folder.Files(), glyphs);
+  data::ReadFontFile(folder.Files(), glyphs.Letters());
   return glyphs;
 }
 
@@ -64,7 +64,7 @@ TEST(DemoFont, QuotesAGlyphThatHoldsAComma) {
   folder.Write("ZOBA.DAT", text);
   FolderFiles files(folder.Path());
   draw::GlyphTable glyphs;
-  data::ReadFontFile(files.Files(), glyphs);
+  data::ReadFontFile(files.Files(), glyphs.Letters());
   EXPECT_EQ(glyphs.Letter('a'), "bm+1,+2r4br1");
   EXPECT_EQ(glyphs.Letter('z'), letters[25].glyph);
 }

@@ -54,7 +54,7 @@ TEST(DemoRooms, EachRoomHoldsTheGemsOfItsCountAndOnlyCodesWithImages) {
 // a wall. Which cells they take is found by drawing them as the editor does.
 TEST(DemoRooms, MarkersLieOverFloor) {
   FolderFiles folder(DemoFolder::Made().Path());
-  platform::HeadlessHost host(platform::PlayScript{}, nullptr);
+  platform::headless::HeadlessHost host(platform::headless::PlayScript{}, nullptr);
   auto disk = platform::MakeDirectoryFileSystem(DemoFolder::Made().Path());
   std::ostringstream console;
   platform::Pc pc(host, *disk, console, {});
@@ -66,7 +66,7 @@ TEST(DemoRooms, MarkersLieOverFloor) {
   for (int room = 1; room <= data::kRoomCount; ++room) {
     data::RoomGrid grid = DemoRoom(folder.Files(), room);
     screen.ClearScreen();
-    draw::DrawRoomMarkers(screen, pc, tiles, room);
+    draw::DrawRoomMarkers(screen, tiles, room);
     int markedCells = 0;
     for (int row = 1; row <= data::RoomGrid::kRows; ++row) {
       for (int column = 1; column <= data::RoomGrid::kColumns; ++column) {

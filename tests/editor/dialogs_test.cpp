@@ -44,7 +44,7 @@ class Dialogs : public ::testing::TestWithParam<ScreenMode> {
     screen.SetGraphicsMode(Mode());
     draw::GlyphTable glyphs;
     SetTestFont(glyphs);
-    app::DisplayProfile profile = run_->Profile();
+    editor::DisplayProfile profile = run_->Profile();
     screen.FillBox(130, 109, 219, 139, 0);
     if (prompt) {
       draw::DrawText(screen, glyphs, 133, 113, "room not saved", 15);

@@ -59,9 +59,9 @@ testing_support::Shot Capture(const platform::Video& video) {
   return shot;
 }
 
-app::DisplayProfile ProfileOf(ScreenMode mode) {
-  return app::ProfileFor(mode == ScreenMode::Colour4 ? app::DisplayChoice::Colour4
-                                                     : app::DisplayChoice::Colour16);
+editor::DisplayProfile ProfileOf(ScreenMode mode) {
+  return editor::ProfileFor(mode == ScreenMode::Colour4 ? editor::DisplayChoice::Colour4
+                                                        : editor::DisplayChoice::Colour16);
 }
 
 }  // namespace
@@ -160,7 +160,7 @@ GameFolder::GameFolder() {
 }
 
 EditorRun::EditorRun(const GameFolder& folder, ScreenMode mode, const std::string& script)
-    : host_(platform::ParsePlayScript(script),
+    : host_(platform::headless::ParsePlayScript(script),
             [this](const std::string& name, const platform::Video& video) { shots_[name] = Capture(video); }),
       disk_(std::make_unique<testing_support::FaultyFileSystem>(folder.Path())),
       pc_(host_, *disk_, console_, {true, ""}),
@@ -169,9 +169,9 @@ EditorRun::EditorRun(const GameFolder& folder, ScreenMode mode, const std::strin
   program_.profile = ProfileOf(mode);
   SetTestFont(program_.glyphs);
   pc_.Disk().OpenForBytes("ZOBA.ROO", data::kRoomFileNumber);
-  pc_.MouseCall(0);
-  app::EnterScreenMode(program_.screen, program_.profile);
-  const app::DisplayProfile& profile = program_.profile;
+  pc_.MouseCall(platform::mouse_function::kReset);
+  editor::EnterScreenMode(program_.screen, program_.profile);
+  const editor::DisplayProfile& profile = program_.profile;
   draw::BuildTileSet(program_.screen, pc_.Disk(), profile.tileSheetFile, profile.crossColour, program_.tiles);
   program_.editor.Choice(editor::kLeftButtonState).frameColour = program_.profile.leftFrameColour;
   program_.editor.Choice(editor::kRightButtonState).frameColour = program_.profile.rightFrameColour;

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/display_profile.h"
 #include "app/program.h"
 #include "data/room_grid.h"
 #include "draw/glyph_table.h"
 #include "draw/screen.h"
 #include "draw/tile_set.h"
+#include "editor/display_profile.h"
 #include "editor/editor_loop.h"
 #include "editor/editor_state.h"
 #include "editor/session.h"
@@ -78,7 +78,7 @@ class EditorRun {
   editor::Session& Session() { return session_; }
   editor::EditorState& State() { return program_.editor; }
   const draw::TileSet& Tiles() const { return program_.tiles; }
-  const app::DisplayProfile& Profile() const { return program_.profile; }
+  const editor::DisplayProfile& Profile() const { return program_.profile; }
   const platform::Video& Video() const { return pc_.Display(); }
   std::uint8_t Pixel(int x, int y) const { return pc_.Display().Pixel(x, y); }
   const testing_support::Shot& Shot(const std::string& name) const { return shots_.at(name); }
@@ -92,7 +92,7 @@ class EditorRun {
 
  private:
   std::map<std::string, testing_support::Shot> shots_;
-  platform::HeadlessHost host_;
+  platform::headless::HeadlessHost host_;
   std::unique_ptr<testing_support::FaultyFileSystem> disk_;
   std::ostringstream console_;
   platform::Pc pc_;

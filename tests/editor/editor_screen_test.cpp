@@ -45,7 +45,7 @@ class EditorScreen : public ::testing::TestWithParam<ScreenMode> {
 };
 
 // The sidebar drawn as its table says, on a screen of its own.
-std::vector<std::uint8_t> ExpectedSidebar(ScreenMode mode, const app::DisplayProfile& profile, int room) {
+std::vector<std::uint8_t> ExpectedSidebar(ScreenMode mode, const editor::DisplayProfile& profile, int room) {
   std::ostringstream unused;
   platform::Video video(unused);
   draw::Screen screen(video);

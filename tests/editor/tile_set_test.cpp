@@ -147,7 +147,7 @@ TEST_P(RoomMarkers, LieOverTheTilesOfTheirCells) {
     EditorRun run(folder, GetParam(), "");
     run.ShowRoom(room.room);
     char style = data::RoomStyle(room.room);
-    draw::DrawRoomMarkers(run.Session().screen, run.Session().pc, run.Tiles(), room.room);
+    draw::DrawRoomMarkers(run.Session().screen, run.Tiles(), room.room);
     auto expectMarker = [&](std::pair<int, int> cell, int slot) {
       auto [column, row] = cell;
       std::vector<std::uint8_t> under(256, 0);
@@ -163,7 +163,7 @@ TEST_P(RoomMarkers, LieOverTheTilesOfTheirCells) {
     for (auto cell : room.secondCells) expectMarker(cell, 7);
     // A marker put a second time changes nothing.
     std::vector<std::uint8_t> once(run.Video().Pixels().begin(), run.Video().Pixels().end());
-    draw::DrawRoomMarkers(run.Session().screen, run.Session().pc, run.Tiles(), room.room);
+    draw::DrawRoomMarkers(run.Session().screen, run.Tiles(), room.room);
     EXPECT_TRUE(std::equal(once.begin(), once.end(), run.Video().Pixels().begin()));
   }
 }
@@ -172,7 +172,7 @@ TEST_P(RoomMarkers, RoomNumbersOutsideTheRoomsDrawNothing) {
   EditorRun run(folder, GetParam(), "");
   for (int room : {0, 26, -1}) {
     run.Session().screen.ClearScreen();
-    draw::DrawRoomMarkers(run.Session().screen, run.Session().pc, run.Tiles(), room);
+    draw::DrawRoomMarkers(run.Session().screen, run.Tiles(), room);
     for (std::uint8_t pixel : run.Video().Pixels()) ASSERT_EQ(pixel, 0) << "room " << room;
   }
 }
@@ -180,7 +180,7 @@ TEST_P(RoomMarkers, RoomNumbersOutsideTheRoomsDrawNothing) {
 TEST_P(RoomMarkers, RoomEighteenShowsItsCaptionInTheDisplaysFont) {
   EditorRun run(folder, GetParam(), "");
   run.ShowRoom(18);
-  draw::DrawRoomMarkers(run.Session().screen, run.Session().pc, run.Tiles(), 18);
+  draw::DrawRoomMarkers(run.Session().screen, run.Tiles(), 18);
   std::string_view caption = "The Crypt of Zobari!";
   std::uint8_t ink = GetParam() == ScreenMode::Colour4 ? 3 : 15;
   for (std::size_t i = 0; i < caption.size(); ++i) {

@@ -64,11 +64,11 @@ TEST_F(PcPacing, RepeatedEmptyKeyPollsSleepButNeverLoseAKey) {
 
 TEST_F(PcPacing, InputArrivesAtARefresh) {
   pc.Registers() = {};
-  pc.MouseCall(0);
+  pc.MouseCall(mouse_function::kReset);
   host.queued = {PointerEvent{60, 10}, ButtonEvent{MouseButton::Left, true}, CloseEvent{}};
-  pc.MouseCall(3);
+  pc.MouseCall(mouse_function::kReadState);
   EXPECT_EQ(pc.Registers().bx, 0) << "nothing has been presented yet";
-  pc.MouseCall(3);
+  pc.MouseCall(mouse_function::kReadState);
   EXPECT_EQ(pc.Registers().bx, 1);
   EXPECT_EQ(pc.Registers().cx, 120);
   EXPECT_EQ(pc.Registers().dx, 10);
@@ -79,7 +79,7 @@ TEST_F(PcPacing, InputArrivesAtARefresh) {
 
 TEST_F(PcPacing, MouseCallKeepsTheOtherRegistersAsTheLastCallLeftThem) {
   pc.Registers() = {0, 0, 0, 0, 11, 12, 13, 14};
-  pc.MouseCall(1);
+  pc.MouseCall(mouse_function::kShowCursor);
   EXPECT_EQ(pc.Registers().ax, 1);
   EXPECT_EQ(pc.Registers().bp, 11);
   EXPECT_EQ(pc.Registers().flags, 14);

@@ -139,7 +139,7 @@ TEST_F(FailingDisk, ARoomFileRemovedWhileTheEditorRunsFailsTheSaveAndIsNotMadeAg
   for (const std::string& script : {PaintAndSave(), PaintAndSaveOnLeaving()}) {
     MakeGame();
     RemovesRoomFile remover(folder.PathOf("ZOBA.ROO"));
-    RunOutcome outcome = RunWatched(disk, platform::ParsePlayScript(script), remover);
+    RunOutcome outcome = RunWatched(disk, platform::headless::ParsePlayScript(script), remover);
     EXPECT_EQ(outcome.exitStatus, 57);
     EXPECT_EQ(outcome.console, GeneralReport(57));
     std::vector<std::string> namesAfter = namesBefore;

@@ -38,36 +38,21 @@ constexpr std::array<Area, 10> kAreas{{
     {117, 0, 319, 0, 199},     // anywhere
 }};
 
-using platform::scan::kDown;
-using platform::scan::kLeft;
-using platform::scan::kRight;
-using platform::scan::kUp;
+namespace scan = platform::scan;
 
-constexpr KeyEvent kRoomKeys[] = {{0, kUp}, {0, kDown}, {0, kLeft}, {0, kRight}};
-constexpr KeyEvent kSaveKeys[] = {{'s', 31}, {'S', 31}};
-constexpr KeyEvent kHelpKeys[] = {{'h', 35}, {'H', 35}};
-constexpr KeyEvent kModeKeys[] = {{'1', 2}, {'2', 3}};
-constexpr KeyEvent kAnswerKeys[] = {{'y', 21}, {'Y', 21}, {'n', 49}, {'N', 49}};
-constexpr KeyEvent kQuitKeys[] = {{27, 1}, {'q', 16}, {'Q', 16}};
+constexpr KeyEvent kRoomKeys[] = {{0, scan::kUp}, {0, scan::kDown}, {0, scan::kLeft}, {0, scan::kRight}};
+constexpr KeyEvent kSaveKeys[] = {{'s', scan::kS}, {'S', scan::kS}};
+constexpr KeyEvent kHelpKeys[] = {{'h', scan::kH}, {'H', scan::kH}};
+constexpr KeyEvent kModeKeys[] = {{'1', scan::kOne}, {'2', scan::kTwo}};
+constexpr KeyEvent kAnswerKeys[] = {{'y', scan::kY}, {'Y', scan::kY}, {'n', scan::kN}, {'N', scan::kN}};
+constexpr KeyEvent kQuitKeys[] = {{27, scan::kEscape}, {'q', scan::kQ}, {'Q', scan::kQ}};
 // Keys the editor does nothing with, extended ones and odd codes among them.
-constexpr KeyEvent kOtherKeys[] = {{13, 28},
-                                   {32, 57},
-                                   {9, 15},
-                                   {8, 14},
-                                   {0, platform::scan::kHome},
-                                   {0, platform::scan::kEnd},
-                                   {0, platform::scan::kPageUp},
-                                   {0, platform::scan::kPageDown},
-                                   {0, platform::scan::kInsert},
-                                   {0, platform::scan::kDelete},
-                                   {0, platform::scan::kF1},
-                                   {0, 60},
-                                   {0, 68},
-                                   {0, platform::scan::kF11},
-                                   {0, platform::scan::kF12},
-                                   {0, 0},
-                                   {255, 0},
-                                   {127, 83}};
+constexpr KeyEvent kOtherKeys[] = {
+    {13, scan::kEnter}, {32, scan::kSpace},  {9, scan::kTab},    {8, scan::kBackspace},
+    {0, scan::kHome},   {0, scan::kEnd},     {0, scan::kPageUp}, {0, scan::kPageDown},
+    {0, scan::kInsert}, {0, scan::kDelete},  {0, scan::kF1},     {0, scan::kF1 + 1},
+    {0, scan::kF10},    {0, scan::kF11},     {0, scan::kF12},    {0, 0},
+    {255, 0},           {127, scan::kDelete}};
 
 struct KeyKind {
   int weight;
@@ -96,7 +81,7 @@ class SessionWriter {
  public:
   explicit SessionWriter(std::uint64_t seed) : random_(seed) {}
 
-  platform::PlayScript Write() {
+  platform::headless::PlayScript Write() {
     std::int64_t length = Between(kShortestSession, kLongestSession);
     // One session in ten meets the title screen with random keys as well.
     if (Below(10) != 0) PassTitle();
@@ -206,12 +191,12 @@ class SessionWriter {
   }
 
   std::mt19937_64 random_;
-  platform::PlayScript script_;
+  platform::headless::PlayScript script_;
   std::int64_t now_ = 0;
 };
 
 }  // namespace
 
-platform::PlayScript RandomSession(std::uint64_t seed) { return SessionWriter(seed).Write(); }
+platform::headless::PlayScript RandomSession(std::uint64_t seed) { return SessionWriter(seed).Write(); }
 
 }  // namespace proof_testing

@@ -11,6 +11,6 @@ namespace proof_testing {
 // menu, the prompt's words, the grid and anywhere else; now and then the window's close
 // button. Most sessions first pass the title screen into one of the two modes. The same
 // seed gives the same session.
-platform::PlayScript RandomSession(std::uint64_t seed);
+platform::headless::PlayScript RandomSession(std::uint64_t seed);
 
 }  // namespace proof_testing

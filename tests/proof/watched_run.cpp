@@ -75,7 +75,7 @@ class WatchedFileSystem final : public platform::FileSystem {
 // The headless host, telling the watcher of every refresh.
 class WatchedHost final : public platform::Host {
  public:
-  WatchedHost(platform::HeadlessHost& inner, Watcher& watcher) : inner_(inner), watcher_(watcher) {}
+  WatchedHost(platform::headless::HeadlessHost& inner, Watcher& watcher) : inner_(inner), watcher_(watcher) {}
 
   void PollEvents(std::vector<platform::InputEvent>& events) override { inner_.PollEvents(events); }
   std::int64_t NowMicros() override { return inner_.NowMicros(); }
@@ -86,15 +86,16 @@ class WatchedHost final : public platform::Host {
   }
 
  private:
-  platform::HeadlessHost& inner_;
+  platform::headless::HeadlessHost& inner_;
   Watcher& watcher_;
 };
 
 }  // namespace
 
-RunOutcome RunWatched(platform::FileSystem& disk, platform::PlayScript script, Watcher& watcher) {
+RunOutcome RunWatched(platform::FileSystem& disk, platform::headless::PlayScript script, Watcher& watcher) {
   bool mouseInstalled = !script.noMouse;
-  platform::HeadlessHost headless(std::move(script), [](const std::string&, const platform::Video&) {});
+  platform::headless::HeadlessHost headless(std::move(script),
+                                            [](const std::string&, const platform::Video&) {});
   WatchedHost host(headless, watcher);
   WatchedFileSystem watchedDisk(disk, watcher);
   std::ostringstream console;
@@ -111,7 +112,7 @@ RunOutcome RunWatched(platform::FileSystem& disk, platform::PlayScript script, W
 
 RunOutcome RunProgram(platform::FileSystem& disk, const std::string& script) {
   Watcher nobody;
-  return RunWatched(disk, platform::ParsePlayScript(script), nobody);
+  return RunWatched(disk, platform::headless::ParsePlayScript(script), nobody);
 }
 
 }  // namespace proof_testing

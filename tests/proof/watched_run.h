@@ -43,7 +43,7 @@ struct RunOutcome {
 
 // Runs the whole program headless on the disk, fed by the script, as `zoba play` does,
 // with the watcher looking on. COMSPEC is unset: the built-in command shell runs.
-RunOutcome RunWatched(platform::FileSystem& disk, platform::PlayScript script, Watcher& watcher);
+RunOutcome RunWatched(platform::FileSystem& disk, platform::headless::PlayScript script, Watcher& watcher);
 
 // The same without anyone watching.
 RunOutcome RunProgram(platform::FileSystem& disk, const std::string& script);

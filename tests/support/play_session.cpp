@@ -28,16 +28,17 @@ void Shot::SaveForInspection(const std::string& name) const {
     for (const std::string& row : textRows) video.PrintLine(row.substr(0, 79));
   }
   std::string error;
-  platform::WriteShot(name, video, error);
+  platform::headless::WriteShot(name, video, error);
 }
 
 PlayResult Play(const std::string& directory, const std::string& script, const std::string& comspec) {
   PlayResult result;
-  platform::PlayScript parsed = platform::ParsePlayScript(script);
+  platform::headless::PlayScript parsed = platform::headless::ParsePlayScript(script);
   bool mouseInstalled = !parsed.noMouse;
-  platform::HeadlessHost host(std::move(parsed), [&result](const std::string& name, const platform::Video& video) {
-    result.shots[name] = Capture(video);
-  });
+  platform::headless::HeadlessHost host(std::move(parsed),
+                                        [&result](const std::string& name, const platform::Video& video) {
+                                          result.shots[name] = Capture(video);
+                                        });
   auto disk = platform::MakeDirectoryFileSystem(directory);
   std::ostringstream console;
   platform::Pc pc(host, *disk, console, {mouseInstalled, comspec});

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-namespace platform {
+namespace platform::sdl {
 namespace {
 
 TEST(CursorImage, ReadsRowsOfPixelArtAndSkipsNotes) {
@@ -47,4 +47,4 @@ TEST(CursorImage, TheArrowPointsWithItsTopLeftPixelAndIsOutlined) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace platform::sdl

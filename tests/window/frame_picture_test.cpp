@@ -12,7 +12,7 @@
 #include "platform/sdl/frame_change.h"
 #include "platform/video.h"
 
-namespace platform {
+namespace platform::sdl {
 namespace {
 
 constexpr std::uint32_t kBlack = 0xFF000000;
@@ -175,4 +175,4 @@ TEST_F(FrameChangeTest, OnTheTextScreenChangesAreWholeCells) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace platform::sdl

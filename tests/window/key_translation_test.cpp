@@ -4,7 +4,7 @@
 
 #include "platform/keyboard.h"
 
-namespace platform {
+namespace platform::sdl {
 namespace {
 
 struct PressCase {
@@ -89,4 +89,4 @@ TEST(KeyTranslation, AltEnterTogglesTheFullScreen) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace platform::sdl

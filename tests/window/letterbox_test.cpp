@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace platform {
+namespace platform::sdl {
 namespace {
 
 struct FitCase {
@@ -76,4 +76,4 @@ TEST(Letterbox, SharpFactorIsTheLargestWholeEnlargementThatFits) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace platform::sdl

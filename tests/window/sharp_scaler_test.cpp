@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace platform {
+namespace platform::sdl {
 namespace {
 
 constexpr std::uint32_t kBlack = 0xFF000000;
@@ -67,4 +67,4 @@ TEST(SharpScaler, MapsAChangedPictureAreaToTheOutputThatShowsIt) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace platform::sdl

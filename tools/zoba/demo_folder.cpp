@@ -1,5 +1,6 @@
 #include "tools/zoba/demo_folder.h"
 
+#include "data/game_file_names.h"
 #include "tools/zoba/demo_font.h"
 #include "tools/zoba/demo_help.h"
 #include "tools/zoba/demo_rooms.h"
@@ -22,13 +23,13 @@ std::vector<DemoFile> BuildDemoFolder() {
   std::vector<TileArt> tiles4 =
       ParseTileArt("4-colour tile art", kTilesCgaSource, platform::ScreenMode::Colour4);
   return {
-      {"ZOBA.ROO", RoomFileBytes(ParseRoomSource(kRoomsSource))},
-      {"ZOBA.DAT", BytesOf(FontFileText(font))},
-      {"ZOBA.EGA", BuildTileSheet(tiles16, platform::ScreenMode::Colour16)},
-      {"ZOBA.CGA", BuildTileSheet(tiles4, platform::ScreenMode::Colour4)},
+      {data::kRoomFileName, RoomFileBytes(ParseRoomSource(kRoomsSource))},
+      {data::kFontFileName, BytesOf(FontFileText(font))},
+      {data::kTileSheet16FileName, BuildTileSheet(tiles16, platform::ScreenMode::Colour16)},
+      {data::kTileSheet4FileName, BuildTileSheet(tiles4, platform::ScreenMode::Colour4)},
       // The title picture is shown in the 4-colour mode whichever mode is chosen later.
-      {"ZOBA.TIT", BuildTitlePicture(kTitleSource, GlyphsOfFont(font), tiles4)},
-      {"ZUZAREVE.TXT", BytesOf(HelpFileText(kHelpSource))},
+      {data::kTitlePictureFileName, BuildTitlePicture(kTitleSource, GlyphsOfFont(font), tiles4)},
+      {data::kHelpFileName, BytesOf(HelpFileText(kHelpSource))},
   };
 }
 

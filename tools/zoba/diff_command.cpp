@@ -3,6 +3,7 @@
 #include <memory>
 #include <sstream>
 
+#include "data/game_file_names.h"
 #include "data/room_tables.h"
 #include "tools/zoba/game_folder.h"
 #include "tools/zoba/subcommand.h"
@@ -16,8 +17,8 @@ constexpr int kDifferent = 1;
 
 struct DiffOptions {
   std::string directory = ".";
-  std::string changed = "ZOBA.ROO";
-  std::string reference = "ZOBAROO.BAK";
+  std::string changed = data::kRoomFileName;
+  std::string reference = data::kBackupFileName;
 };
 
 int Diff(const DiffOptions& options) {
@@ -48,13 +49,17 @@ int Diff(const DiffOptions& options) {
 void AddDiff(CLI::App& zoba, int& exitStatus) {
   auto options = std::make_shared<DiffOptions>();
   CLI::App* diff = zoba.add_subcommand(
-      "diff", "Show the cells where room file A differs from B (default: ZOBA.ROO against ZOBAROO.BAK); exit 0 "
-              "when the rooms are the same, 1 when they differ, 2 on an error");
-  diff->add_option("A", options->changed, "The changed room file (default ZOBA.ROO)");
-  diff->add_option("B", options->reference, "The room file to compare with (default ZOBAROO.BAK)");
+      "diff", std::string("Show the cells where room file A differs from B (default: ") +
+                  data::kRoomFileName + " against " + data::kBackupFileName +
+                  "); exit 0 when the rooms are the same, 1 when they differ, 2 on an error");
+  diff->add_option("A", options->changed,
+                   std::string("The changed room file (default ") + data::kRoomFileName + ")");
+  diff->add_option("B", options->reference,
+                   std::string("The room file to compare with (default ") + data::kBackupFileName + ")");
   diff->add_option("--dir", options->directory, "The game folder (default: the current one)")
       ->check(CLI::ExistingDirectory);
-  diff->callback([options, &exitStatus] { exitStatus = RunReportingErrors("diff", [&] { return Diff(*options); }); });
+  diff->callback(
+      [options, &exitStatus] { exitStatus = RunReportingErrors("diff", [&] { return Diff(*options); }); });
 }
 
 }  // namespace zoba

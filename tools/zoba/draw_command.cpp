@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/font_file.h"
+#include "data/game_file_names.h"
 #include "draw/draw_commands.h"
 #include "draw/draw_text.h"
 #include "draw/glyph_table.h"
@@ -71,11 +72,12 @@ void ReadFont(const std::string& path, draw::GlyphTable& glyphs) {
   std::filesystem::path file(path);
   std::string name = file.filename().string();
   for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  if (name != data::kFontFileName) throw ToolError(path + ": the font file goes by the name ZOBA.DAT");
+  if (name != data::kFontFileName)
+    throw ToolError(path + ": the font file goes by the name " + data::kFontFileName);
   std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
   std::unique_ptr<platform::FileSystem> disk = platform::MakeDirectoryFileSystem(folder);
   platform::Files files(*disk);
-  data::ReadFontFile(files, glyphs);
+  data::ReadFontFile(files, glyphs.Letters());
 }
 
 void RunSteps(draw::Screen& screen, const DrawOptions& options) {
@@ -117,7 +119,7 @@ int Draw(const DrawOptions& options) {
   }
   // What was drawn before an error is still shown.
   std::string pngError;
-  if (!options.output.empty() && !platform::WriteScreenPng(options.output, video, pngError)) {
+  if (!options.output.empty() && !platform::headless::WriteScreenPng(options.output, video, pngError)) {
     throw ToolError(options.output + ": " + pngError);
   }
   if (options.dump) Dump(std::cout, video);

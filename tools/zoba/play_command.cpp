@@ -28,19 +28,20 @@ int Play(const PlayOptions& options) {
   }
   std::stringstream text;
   text << file.rdbuf();
-  platform::PlayScript script;
+  platform::headless::PlayScript script;
   try {
-    script = platform::ParsePlayScript(text.str());
-  } catch (const platform::ScriptError& error) {
+    script = platform::headless::ParsePlayScript(text.str());
+  } catch (const platform::headless::ScriptError& error) {
     std::cerr << "zoba play: " << options.script << ": " << error.what() << "\n";
     return kBadScript;
   }
   bool mouseInstalled = !script.noMouse;
   auto onShot = [](const std::string& name, const platform::Video& video) {
     std::string error;
-    if (!platform::WriteShot(name, video, error)) std::cerr << "zoba play: shot " << name << ": " << error << "\n";
+    if (!platform::headless::WriteShot(name, video, error))
+      std::cerr << "zoba play: shot " << name << ": " << error << "\n";
   };
-  platform::HeadlessHost host(std::move(script), onShot);
+  platform::headless::HeadlessHost host(std::move(script), onShot);
   auto fileSystem = platform::MakeDirectoryFileSystem(options.directory);
   const char* comspec = std::getenv("COMSPEC");
   platform::Pc pc(host, *fileSystem, std::cout, {mouseInstalled, comspec ? comspec : ""});

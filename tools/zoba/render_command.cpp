@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/start_up.h"
+#include "data/game_file_names.h"
 #include "data/room_tables.h"
 #include "tools/zoba/game_folder.h"
 #include "tools/zoba/render_overview.h"
@@ -36,7 +36,7 @@ std::string OutputPath(const RenderOptions& options) {
 AllRooms ReadAllRooms(const std::vector<std::uint8_t>& file) {
   AllRooms rooms;
   for (int room = 1; room <= data::kRoomCount; ++room) {
-    rooms[static_cast<std::size_t>(room - 1)] = WholeRoom(file, app::kRoomFileName, room);
+    rooms[static_cast<std::size_t>(room - 1)] = WholeRoom(file, data::kRoomFileName, room);
   }
   return rooms;
 }
@@ -44,11 +44,12 @@ AllRooms ReadAllRooms(const std::vector<std::uint8_t>& file) {
 // Everything is read and drawn before the picture is written, so an error writes nothing.
 int Render(const RenderOptions& options) {
   if (options.room) CheckedRoom(*options.room);
-  std::vector<std::uint8_t> file = GameFolder(options.directory).Read(app::kRoomFileName);
-  app::DisplayChoice choice = options.mode == 4 ? app::DisplayChoice::Colour4 : app::DisplayChoice::Colour16;
+  std::vector<std::uint8_t> file = GameFolder(options.directory).Read(data::kRoomFileName);
+  editor::DisplayChoice choice =
+      options.mode == 4 ? editor::DisplayChoice::Colour4 : editor::DisplayChoice::Colour16;
   Picture picture;
   if (options.room) {
-    data::RoomGrid grid = WholeRoom(file, app::kRoomFileName, *options.room);
+    data::RoomGrid grid = WholeRoom(file, data::kRoomFileName, *options.room);
     RoomRenderer renderer(options.directory, choice);
     picture = renderer.Render(*options.room, grid);
   } else {

@@ -29,7 +29,7 @@ std::string LabelWords(int room) { return "room " + std::to_string(room) + "  ge
 // count highlighted.
 void DrawVectorLabel(RoomRenderer& renderer, const draw::GlyphTable& glyphs, int room) {
   std::string words = LabelWords(room);
-  const app::DisplayProfile& profile = renderer.Profile();
+  const editor::DisplayProfile& profile = renderer.Profile();
   try {
     draw::DrawText(renderer.Screen(), glyphs, 0, kVectorLabelTopPx, words, profile.labelColour);
     draw::DrawText(renderer.Screen(), glyphs, kVectorCellPx * static_cast<int>(words.size()),
@@ -62,7 +62,7 @@ void PlaceLabel(RoomRenderer& renderer, const std::optional<draw::GlyphTable>& f
 std::optional<draw::GlyphTable> ReadLabelFont(platform::Files& files) {
   draw::GlyphTable glyphs;
   try {
-    data::ReadFontFile(files, glyphs);
+    data::ReadFontFile(files, glyphs.Letters());
   } catch (const platform::RunTimeError& error) {
     if (error.Code() == platform::ErrorCode::FileNotFound) return std::nullopt;
     throw ToolError(std::string(data::kFontFileName) + ": " + error.what());

@@ -58,8 +58,8 @@ void WritePicture(const std::string& path, const Picture& picture) {
   std::string partial = path + ".part";
   std::string error;
   std::error_code ignored;
-  if (!platform::WriteIndexedPng(partial, picture.widthPx, picture.heightPx, picture.pixels, picture.palette,
-                                 error)) {
+  if (!platform::headless::WriteIndexedPng(partial, picture.widthPx, picture.heightPx, picture.pixels,
+                                           picture.palette, error)) {
     std::filesystem::remove(partial, ignored);
     throw ToolError(path + ": " + error);
   }

@@ -22,13 +22,13 @@ std::string SheetFault(std::string_view sheet, const platform::RunTimeError& err
 
 }  // namespace
 
-RoomRenderer::RoomRenderer(const std::string& directory, app::DisplayChoice choice)
-    : host_(platform::PlayScript{}, nullptr),
+RoomRenderer::RoomRenderer(const std::string& directory, editor::DisplayChoice choice)
+    : host_(platform::headless::PlayScript{}, nullptr),
       disk_(platform::MakeDirectoryFileSystem(directory)),
       pc_(host_, *disk_, console_, {}),
       screen_(pc_.Display()),
-      profile_(app::ProfileFor(choice)) {
-  app::EnterScreenMode(screen_, profile_);
+      profile_(editor::ProfileFor(choice)) {
+  editor::EnterScreenMode(screen_, profile_);
   try {
     draw::BuildTileSet(screen_, pc_.Disk(), profile_.tileSheetFile, profile_.crossColour, tiles_);
   } catch (const platform::RunTimeError& error) {
@@ -42,7 +42,7 @@ Picture RoomRenderer::Render(int room, const data::RoomGrid& grid) {
   screen_.ClearScreen();
   try {
     editor::DrawRoomGrid(screen_, tiles_, grid, room);
-    draw::DrawRoomMarkers(screen_, pc_, tiles_, room);
+    draw::DrawRoomMarkers(screen_, tiles_, room);
   } catch (const platform::RunTimeError& error) {
     throw ToolError(std::string(profile_.tileSheetFile) + ": an image that room " + std::to_string(room) +
                     " shows cannot be put on the screen (" + error.what() + ")");

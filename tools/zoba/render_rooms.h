@@ -4,10 +4,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/display_profile.h"
 #include "data/room_grid.h"
 #include "draw/screen.h"
 #include "draw/tile_set.h"
+#include "editor/display_profile.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_host.h"
 #include "platform/pc.h"
@@ -25,7 +25,7 @@ inline constexpr int kRoomHeightPx = 192;
 class RoomRenderer {
  public:
   // A missing or damaged tile sheet is a ToolError that names it.
-  RoomRenderer(const std::string& directory, app::DisplayChoice choice);
+  RoomRenderer(const std::string& directory, editor::DisplayChoice choice);
 
   // The 256x192 pixels of the grid, room 18's caption included.
   Picture Render(int room, const data::RoomGrid& grid);
@@ -33,15 +33,15 @@ class RoomRenderer {
   // The machine's screen and files, for drawing beside the rooms.
   platform::Pc& Machine() { return pc_; }
   draw::Screen& Screen() { return screen_; }
-  const app::DisplayProfile& Profile() const { return profile_; }
+  const editor::DisplayProfile& Profile() const { return profile_; }
 
  private:
-  platform::HeadlessHost host_;
+  platform::headless::HeadlessHost host_;
   std::unique_ptr<platform::FileSystem> disk_;
   std::ostringstream console_;
   platform::Pc pc_;
   draw::Screen screen_;
-  app::DisplayProfile profile_;
+  editor::DisplayProfile profile_;
   draw::TileSet tiles_;
 };
 

@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 
+#include "data/game_file_names.h"
 #include "tools/zoba/game_folder.h"
 #include "tools/zoba/subcommand.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 struct RestoreOptions {
   std::string directory = ".";
-  std::string from = "ZOBAROO.BAK";
-  std::string into = "ZOBA.ROO";
+  std::string from = data::kBackupFileName;
+  std::string into = data::kRoomFileName;
   int room = 0;
 };
 
@@ -33,13 +34,16 @@ int Restore(const RestoreOptions& options) {
 
 void AddRestore(CLI::App& zoba, int& exitStatus) {
   auto options = std::make_shared<RestoreOptions>();
-  CLI::App* restore = zoba.add_subcommand("restore", "Copy one room's cells from the backup into the room file");
+  CLI::App* restore =
+      zoba.add_subcommand("restore", "Copy one room's cells from the backup into the room file");
   restore->add_option("--room", options->room, "The room (1 to 25)")->required();
-  restore->add_option("--from", options->from, "The backup to take it from (default ZOBAROO.BAK)");
+  restore->add_option("--from", options->from,
+                      std::string("The backup to take it from (default ") + data::kBackupFileName + ")");
   restore->add_option("--dir", options->directory, "The game folder (default: the current one)")
       ->check(CLI::ExistingDirectory);
-  restore->callback(
-      [options, &exitStatus] { exitStatus = RunReportingErrors("restore", [&] { return Restore(*options); }); });
+  restore->callback([options, &exitStatus] {
+    exitStatus = RunReportingErrors("restore", [&] { return Restore(*options); });
+  });
 }
 
 }  // namespace zoba

@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 
+#include "data/game_file_names.h"
 #include "data/room_image.h"
 #include "data/room_tables.h"
 #include "tools/zoba/game_folder.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct RoomsOptions {
   std::string directory = ".";
-  std::string file = "ZOBA.ROO";
+  std::string file = data::kRoomFileName;
   int room = 0;
   bool json = false;
 };
@@ -69,7 +70,8 @@ void AddRooms(CLI::App& zoba, int& exitStatus) {
   auto options = std::make_shared<RoomsOptions>();
   CLI::App* rooms = zoba.add_subcommand("rooms", "Print the cells of the rooms, one grid row a line");
   rooms->add_option("--room", options->room, "Only this room (1 to 25)");
-  rooms->add_option("--file", options->file, "The room file (default ZOBA.ROO)");
+  rooms->add_option("--file", options->file,
+                    std::string("The room file (default ") + data::kRoomFileName + ")");
   rooms->add_flag("--json", options->json, "JSON for scripts");
   rooms->add_option("--dir", options->directory, "The game folder (default: the current one)")
       ->check(CLI::ExistingDirectory);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "data/game_file_names.h"
 #include "draw/tile_set.h"
 #include "platform/headless/png_writer.h"
 #include "platform/run_time_error.h"
@@ -56,7 +57,7 @@ void WriteZoomedPng(const std::string& path, const platform::Video& video) {
     palette.push_back(video.ColourRgb(static_cast<std::uint8_t>(colour)));
   }
   std::string error;
-  if (!platform::WriteIndexedPng(path, kWidthPx, kHeightPx, pixels, palette, error))
+  if (!platform::headless::WriteIndexedPng(path, kWidthPx, kHeightPx, pixels, palette, error))
     throw ToolError(path + ": " + error);
 }
 
@@ -80,7 +81,11 @@ void AddSheet(CLI::App& zoba, int& exitStatus) {
   auto options = std::make_shared<SheetOptions>();
   CLI::App* sheet =
       zoba.add_subcommand("sheet", "Draw a tile sheet's 34 slots in a labelled grid, as a PNG picture");
-  sheet->add_option("FILE", options->file, "The tile sheet (ZOBA.EGA or ZOBA.CGA)")->required();
+  sheet
+      ->add_option("FILE", options->file,
+                   std::string("The tile sheet (") + data::kTileSheet16FileName + " or " +
+                       data::kTileSheet4FileName + ")")
+      ->required();
   sheet->add_option("-o,--output", options->output, "The picture to write (default: FILE.png)");
   sheet->callback(
       [options, &exitStatus] { exitStatus = RunReportingErrors("sheet", [&] { return Sheet(*options); }); });

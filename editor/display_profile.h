@@ -6,7 +6,7 @@
 #include "draw/screen.h"
 #include "platform/video.h"
 
-namespace app {
+namespace editor {
 
 // Everything that differs between the two display modes, chosen once on the title screen.
 struct DisplayProfile {
@@ -25,8 +25,8 @@ enum class DisplayChoice : std::uint8_t { Colour16, Colour4 };
 // The profile of a choice, every field from its column.
 DisplayProfile ProfileFor(DisplayChoice choice);
 
-// Puts the display into the profile's mode; only the tile sheet "ZOBA.CGA" means the
+// Puts the display into the profile's mode; only the 4-colour tile sheet means the
 // 4-colour mode, which then gets its palette 0.
 void EnterScreenMode(draw::Screen& screen, const DisplayProfile& profile);
 
-}  // namespace app
+}  // namespace editor

@@ -1,24 +1,24 @@
-#include "app/display_profile.h"
+#include "editor/display_profile.h"
 
 #include <array>
 
-namespace app {
+#include "data/game_file_names.h"
+
+namespace editor {
 
 namespace {
 
 constexpr std::array<DisplayProfile, 2> kProfiles{{
-    {platform::ScreenMode::Colour16, "ZOBA.EGA", 5, 13, 11, 6, 13, 11},
-    {platform::ScreenMode::Colour4, "ZOBA.CGA", 2, 3, 1, 2, 3, 1},
+    {platform::ScreenMode::Colour16, data::kTileSheet16FileName, 5, 13, 11, 6, 13, 11},
+    {platform::ScreenMode::Colour4, data::kTileSheet4FileName, 2, 3, 1, 2, 3, 1},
 }};
-
-constexpr std::string_view kColour4TileSheet = "ZOBA.CGA";
 
 }  // namespace
 
 DisplayProfile ProfileFor(DisplayChoice choice) { return kProfiles[static_cast<std::size_t>(choice)]; }
 
 void EnterScreenMode(draw::Screen& screen, const DisplayProfile& profile) {
-  if (profile.tileSheetFile == kColour4TileSheet) {
+  if (profile.tileSheetFile == data::kTileSheet4FileName) {
     screen.SetGraphicsMode(platform::ScreenMode::Colour4);
     screen.SelectPalette(0);
   } else {
@@ -26,4 +26,4 @@ void EnterScreenMode(draw::Screen& screen, const DisplayProfile& profile) {
   }
 }
 
-}  // namespace app
+}  // namespace editor
