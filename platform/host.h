@@ -13,6 +13,7 @@ class Video;
 struct KeyEvent {
   std::uint8_t ascii;
   std::uint8_t scan;
+  bool operator==(const KeyEvent&) const = default;
 };
 
 // The pointer over the picture, in screen pixels (0 to 319, 0 to 199).
@@ -50,7 +51,7 @@ struct Frame {
 //   shown is the one the program drew before the input of that refresh is taken.
 // - NowMicros never goes back, and a sleep never ends before its time: after
 //   SleepUntilMicros(t), NowMicros() is at least t.
-// - Only PollEvents, SleepUntilMicros and Present may throw, and only HostStopped (the
+// - Only PollEvents, the two sleeps and Present may throw, and only HostStopped (the
 //   host ends the run from outside: a play script that ran out, a lost display);
 //   NowMicros never throws. Everything else a host meets goes into its events.
 class Host {
@@ -63,6 +64,11 @@ class Host {
   virtual std::int64_t NowMicros() = 0;
   // Returns at micros or later; at once when that time has passed.
   virtual void SleepUntilMicros(std::int64_t micros) = 0;
+  // Returns at micros, or earlier when input arrives first (it stays for the next
+  // PollEvents); kNoDeadline waits for input alone. The PC model calls it only when
+  // nothing can change before then, so a host may sleep as deeply as it can.
+  virtual void WaitForInputUntilMicros(std::int64_t micros) = 0;
+  static constexpr std::int64_t kNoDeadline = INT64_MAX;
   virtual void Present(const Frame& frame) = 0;
 };
 

@@ -59,6 +59,7 @@ class Keyboard {
   std::string Poll();
   void Flush();
   bool HasKey() const { return head_ != tail_; }
+  bool operator==(const Keyboard&) const = default;
 
  private:
   std::array<KeyEvent, kTypeAhead + 1> slots_{};

@@ -16,6 +16,7 @@ struct MouseRegs {
   std::int16_t si = 0;
   std::int16_t di = 0;
   std::int16_t flags = 0;
+  bool operator==(const MouseRegs&) const = default;
 };
 
 // The functions of the mouse driver the program calls, passed in ax.
@@ -41,6 +42,7 @@ class MouseDriver {
   bool CursorShown() const { return installed_ && cursorCounter_ == 0; }
   int PointerXPx() const { return driverX_ / 2; }
   int PointerYPx() const { return driverY_; }
+  bool operator==(const MouseDriver&) const = default;
 
  private:
   void Reset(MouseRegs& regs);

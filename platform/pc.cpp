@@ -1,11 +1,16 @@
 #include "platform/pc.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "platform/shell.h"
 #include "platform/tick_clock.h"
 
 namespace platform {
+
+namespace {
+constexpr int kExtraPassesPerRefresh = 2;
+}
 
 Pc::Pc(Host& host, FileSystem& fileSystem, std::ostream& console, PcSettings settings)
     : host_(host),
@@ -25,15 +30,54 @@ void Pc::Service() {
 void Pc::StartRefresh() {
   emptyKeyPolls_ = 0;
   mouseReads_ = 0;
+  extraPasses_ = 0;
   retraceTaken_ = false;
   host_.Present(Frame{video_, mouse_.CursorShown(), mouse_.PointerXPx(), mouse_.PointerYPx()});
   events_.clear();
   host_.PollEvents(events_);
+  if (!events_.empty()) passWatch_.Stir();
   for (const InputEvent& event : events_) Deliver(event);
 }
 
 void Pc::SleepToNextRefresh() {
   host_.SleepUntilMicros(timer_.StartOf(refresh_ + 1));
+  Service();
+}
+
+void Pc::Pace() {
+  PassWatch::Verdict pass = passWatch_.EndPass(video_, mouse_, mouseRegs_, keyboard_, closeRequested_);
+  if (pass.settled) {
+    SleepUntilSomethingCanChange(pass.clockRead);
+  } else {
+    SleepToNextRefresh();
+  }
+}
+
+void Pc::PollPace() {
+  PassWatch::Verdict pass = passWatch_.EndPass(video_, mouse_, mouseRegs_, keyboard_, closeRequested_);
+  if (pass.settled) {
+    SleepUntilSomethingCanChange(pass.clockRead);
+  } else if (pass.clockRead && extraPasses_ < kExtraPassesPerRefresh) {
+    ++extraPasses_;
+  } else {
+    SleepToNextRefresh();
+  }
+}
+
+// A settled pass would be run again unchanged at every refresh until then; what the
+// program sees at the refresh it wakes at is what it would have seen there.
+void Pc::SleepUntilSomethingCanChange(bool clockRead) {
+  if (settings_.pacing == Pacing::EveryRefresh) {
+    SleepToNextRefresh();
+    return;
+  }
+  std::int64_t until = wakeUpAtMicros_;
+  if (clockRead) until = std::min(until, TickClock::NextStepMicros(host_.NowMicros()));
+  if (until != Host::kNoDeadline) until = timer_.FirstStartFrom(until);
+  host_.WaitForInputUntilMicros(until);
+  // Input that comes within the refresh already served is taken at the next one, as
+  // it would have been.
+  if (timer_.RefreshAt(host_.NowMicros()) == refresh_) host_.SleepUntilMicros(timer_.StartOf(refresh_ + 1));
   Service();
 }
 
@@ -53,14 +97,14 @@ void Pc::WaitVerticalRetrace() {
   Service();
   // The wait returns at once inside the retrace interval, but a pass of the program
   // outlasts that interval, so one interval lets one wait through.
-  if (retraceTaken_ || !timer_.InRetrace(host_.NowMicros())) SleepToNextRefresh();
+  if (retraceTaken_ || !timer_.InRetrace(host_.NowMicros())) Pace();
   retraceTaken_ = true;
 }
 
 std::string Pc::PollKey() {
   Service();
   if (!keyboard_.HasKey()) {
-    if (emptyKeyPolls_ > 0) SleepToNextRefresh();
+    if (emptyKeyPolls_ > 0) PollPace();
     if (!keyboard_.HasKey()) ++emptyKeyPolls_;
   }
   return keyboard_.Poll();
@@ -70,7 +114,7 @@ void Pc::MouseCall(int function) {
   mouseRegs_.ax = static_cast<std::int16_t>(function);
   if (function == mouse_function::kReadState) {
     Service();
-    if (mouseReads_ > 0) SleepToNextRefresh();
+    if (mouseReads_ > 0) PollPace();
     ++mouseReads_;
   }
   mouse_.Call(mouseRegs_);
@@ -78,10 +122,25 @@ void Pc::MouseCall(int function) {
 
 float Pc::SecondsSinceMidnight() {
   Service();
-  return TickClock::SecondsSinceMidnight(host_.NowMicros());
+  std::int64_t now = host_.NowMicros();
+  passWatch_.ClockRead(TickClock::TicksSinceMidnight(now));
+  return TickClock::SecondsSinceMidnight(now);
+}
+
+void Pc::RequestWakeUpWithinMicros(std::int64_t micros) {
+  wakeUpAtMicros_ = std::min(wakeUpAtMicros_, host_.NowMicros() + std::max<std::int64_t>(micros, 0));
+}
+
+bool Pc::TakeDueWakeUp() {
+  Service();
+  if (host_.NowMicros() < wakeUpAtMicros_) return false;
+  wakeUpAtMicros_ = Host::kNoDeadline;
+  passWatch_.Stir();
+  return true;
 }
 
 void Pc::RunShellCommand(std::string_view commandLine) {
+  passWatch_.Stir();
   Shell shell(*this, settings_.comspec);
   shell.Run(commandLine);
 }

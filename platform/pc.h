@@ -12,27 +12,42 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
+#include "platform/pass_watch.h"
 #include "platform/refresh_timer.h"
 #include "platform/video.h"
 
 namespace platform {
 
+// How a program that only waits is paced. Both give the program exactly the same
+// passes, input and clock: waking at every refresh is the plain model, kept to show that.
+enum class Pacing : std::uint8_t { IdleWaits, EveryRefresh };
+
 struct PcSettings {
   bool mouseInstalled = true;
   // The command interpreter; empty runs the built-in one.
   std::string comspec;
+  Pacing pacing = Pacing::IdleWaits;
 };
 
 // The PC the program expects: its services, paced by the host's refresh. Each service
 // that looks at the outside world first lets a due refresh happen: the frame is
 // presented and the input that arrived is taken into the keyboard buffer and the mouse.
+//
+// Where the program waits (the retrace wait, a poll that finds nothing again) it sleeps
+// until the next refresh; but when its last pass was settled (platform/pass_watch.h),
+// nothing can change before the next input event, the clock's next step where the pass
+// read the clock, or a wake-up it asked for, and the PC model sleeps until then.
 class Pc {
  public:
   Pc(Host& host, FileSystem& fileSystem, std::ostream& console, PcSettings settings);
 
   Video& Display() { return video_; }
   const Video& Display() const { return video_; }
-  Files& Disk() { return files_; }
+  // The program's files; using them counts as a pass doing something.
+  Files& Disk() {
+    passWatch_.Stir();
+    return files_;
+  }
   MouseRegs& Registers() { return mouseRegs_; }
   const MouseDriver& Mouse() const { return mouse_; }
 
@@ -53,6 +68,14 @@ class Pc {
   // Clock.
   float SecondsSinceMidnight();
 
+  // Wake-up calls, for work due some time after the last change even when no input
+  // comes (say, a journal written a second after the last paint): an idle wait ends no
+  // later than the earliest time asked for, and TakeDueWakeUp() is true once, at the
+  // first call at or after that time. Reading it is no clock read: between the request
+  // and its time it cannot change.
+  void RequestWakeUpWithinMicros(std::int64_t micros);
+  bool TakeDueWakeUp();
+
   // Command shell.
   void RunShellCommand(std::string_view commandLine);
 
@@ -65,6 +88,11 @@ class Pc {
   void Service();
   void StartRefresh();
   void SleepToNextRefresh();
+  // A wait of the program: until something can change when its last pass was settled.
+  void Pace();
+  // A poll that finds nothing again in one refresh.
+  void PollPace();
+  void SleepUntilSomethingCanChange(bool clockRead);
   void Deliver(const InputEvent& event);
 
   Host& host_;
@@ -77,9 +105,14 @@ class Pc {
   RefreshTimer timer_;
   std::int64_t refresh_ = 0;
   // A loop that finds no key twice, or reads the mouse twice, within one refresh is
-  // only waiting: it then sleeps until the next refresh instead of burning the host.
+  // only waiting: it then sleeps instead of burning the host. A loop that follows the
+  // clock and is still changing gets two passes more first, so that what it does with
+  // a new time is settled before the sleep: a real PC runs such a loop as often as it can.
   int emptyKeyPolls_ = 0;
   int mouseReads_ = 0;
+  int extraPasses_ = 0;
+  PassWatch passWatch_;
+  std::int64_t wakeUpAtMicros_ = Host::kNoDeadline;
   bool retraceTaken_ = false;
   bool closeRequested_ = false;
   std::vector<InputEvent> events_;

@@ -16,4 +16,9 @@ std::int64_t RefreshTimer::StartOf(std::int64_t refresh) const {
   return startMicros_ + (refresh * 1'000'000 + kRefreshHz - 1) / kRefreshHz;
 }
 
+std::int64_t RefreshTimer::FirstStartFrom(std::int64_t micros) const {
+  std::int64_t refresh = RefreshAt(micros);
+  return StartOf(refresh) >= micros ? StartOf(refresh) : StartOf(refresh + 1);
+}
+
 }  // namespace platform

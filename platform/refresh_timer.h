@@ -16,6 +16,8 @@ class RefreshTimer {
   // The number of the refresh that is shown at this time.
   std::int64_t RefreshAt(std::int64_t micros) const;
   std::int64_t StartOf(std::int64_t refresh) const;
+  // The start of the first refresh that begins at this time or later.
+  std::int64_t FirstStartFrom(std::int64_t micros) const;
   bool InRetrace(std::int64_t micros) const { return micros - StartOf(RefreshAt(micros)) < kRetraceMicros; }
 
  private:

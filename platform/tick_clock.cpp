@@ -1,5 +1,7 @@
 #include "platform/tick_clock.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -13,6 +15,17 @@ std::int64_t TickClock::TicksSinceMidnight(std::int64_t microsSinceMidnight) {
   if (micros < 0) micros += kMicrosPerDay;
   // 86,400 s hold slightly more than 0x1800B0 ticks; the BIOS rolls over at that count.
   return (micros * kTimerHz / (kTimerDivisor * 1'000'000)) % kTicksPerDay;
+}
+
+std::int64_t TickClock::NextStepMicros(std::int64_t microsSinceMidnight) {
+  std::int64_t day = microsSinceMidnight / kMicrosPerDay;
+  if (microsSinceMidnight % kMicrosPerDay < 0) --day;
+  std::int64_t micros = microsSinceMidnight - day * kMicrosPerDay;
+  constexpr std::int64_t kMicrosPerTickScaled = kTimerDivisor * 1'000'000;
+  std::int64_t nextTick = micros * kTimerHz / kMicrosPerTickScaled + 1;
+  // The first microsecond whose count reaches the next tick.
+  std::int64_t step = (nextTick * kMicrosPerTickScaled + kTimerHz - 1) / kTimerHz;
+  return day * kMicrosPerDay + std::min(step, kMicrosPerDay);
 }
 
 float TickClock::SecondsSinceMidnight(std::int64_t microsSinceMidnight) {

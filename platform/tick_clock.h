@@ -13,6 +13,9 @@ class TickClock {
   static std::int64_t TicksSinceMidnight(std::int64_t microsSinceMidnight);
   // Seconds since midnight as single precision, in hundredths, moving once a tick.
   static float SecondsSinceMidnight(std::int64_t microsSinceMidnight);
+  // The first moment after this one at which the count may have moved: the next tick,
+  // or midnight.
+  static std::int64_t NextStepMicros(std::int64_t microsSinceMidnight);
 };
 
 }  // namespace platform

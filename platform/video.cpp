@@ -10,10 +10,22 @@ namespace {
 
 // The standard 16 colours of the PC display.
 constexpr std::array<Rgb, 16> kColours16{{
-    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+    {0x00, 0x00, 0x00},
+    {0x00, 0x00, 0xAA},
+    {0x00, 0xAA, 0x00},
+    {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00},
+    {0xAA, 0x00, 0xAA},
+    {0xAA, 0x55, 0x00},
+    {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55},
+    {0x55, 0x55, 0xFF},
+    {0x55, 0xFF, 0x55},
+    {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55},
+    {0xFF, 0x55, 0xFF},
+    {0xFF, 0xFF, 0x55},
+    {0xFF, 0xFF, 0xFF},
 }};
 
 // The 4-colour mode's two palettes as colours of the 16-colour set; 0 is black in both.
@@ -36,6 +48,7 @@ Video::Video(std::ostream& console)
 
 bool Video::SetTextScreen() {
   if (mode_ == ScreenMode::Text) return false;
+  ++writes_;
   mode_ = ScreenMode::Text;
   for (auto& row : textRows_) row.assign(kTextColumns, ' ');
   Home();
@@ -44,6 +57,7 @@ bool Video::SetTextScreen() {
 
 bool Video::SetGraphicsMode(ScreenMode mode) {
   if (mode == mode_) return false;
+  ++writes_;
   mode_ = mode;
   // A mode set programs the 4-colour mode's power-on palette.
   colour4Palette_ = 1;
@@ -54,7 +68,18 @@ bool Video::SetGraphicsMode(ScreenMode mode) {
 
 std::uint8_t Video::ReduceColour(int colour) const {
   auto low = static_cast<std::uint8_t>(colour & 0xFF);
+  // One step of FNV-1a over the colour's four bytes.
+  for (int shift = 0; shift < 32; shift += 8) {
+    coloursAsked_ =
+        (coloursAsked_ ^ ((static_cast<std::uint32_t>(colour) >> shift) & 0xFF)) * 1099511628211ULL;
+  }
   return std::min(low, HighestColour());
+}
+
+std::uint64_t Video::TakeColoursAsked() const {
+  std::uint64_t asked = coloursAsked_;
+  coloursAsked_ = kNoColoursAsked;
+  return asked;
 }
 
 Rgb Video::ColourRgb(std::uint8_t colour) const {
@@ -64,9 +89,13 @@ Rgb Video::ColourRgb(std::uint8_t colour) const {
   return kColours16[colour & 15];
 }
 
-void Video::ClearPixels() { std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0}); }
+void Video::ClearPixels() {
+  ++writes_;
+  std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+}
 
 void Video::WriteDisplayMemory(std::uint32_t offset, std::uint8_t value) {
+  ++writes_;
   offset %= kDisplayMemoryBytes;
   std::uint32_t half = offset / kHalfBytes;
   std::uint32_t within = offset % kHalfBytes;
@@ -98,11 +127,13 @@ std::uint8_t Video::ReadDisplayMemory(std::uint32_t offset) const {
 }
 
 void Video::SetCursor(int row, int column) {
+  ++writes_;
   cursorRow_ = std::clamp(row, 1, kTextRows);
   cursorColumn_ = std::clamp(column, 1, Columns());
 }
 
 void Video::PrintLine(std::string_view text) {
+  ++writes_;
   for (char ch : text) PutCharacter(ch);
   NewLine();
   if (!IsGraphics()) {
@@ -112,6 +143,7 @@ void Video::PrintLine(std::string_view text) {
 }
 
 void Video::Print(std::string_view text) {
+  ++writes_;
   for (char ch : text) PutCharacter(ch);
   if (!IsGraphics()) {
     console_ << text;
@@ -120,6 +152,7 @@ void Video::Print(std::string_view text) {
 }
 
 void Video::EraseLine() {
+  ++writes_;
   if (IsGraphics()) {
     auto top = static_cast<std::ptrdiff_t>(kGlyphPx * (cursorRow_ - 1) * kWidthPx);
     std::fill(pixels_.begin() + top, pixels_.begin() + top + kGlyphPx * kWidthPx, std::uint8_t{0});

@@ -45,18 +45,38 @@ class Video {
   bool SetGraphicsMode(ScreenMode mode);
 
   // The 4-colour mode's palette: 1 (its power-on default) or 0 (green, red, brown).
-  void SelectColour4Palette(int palette) { colour4Palette_ = palette & 1; }
+  void SelectColour4Palette(int palette) {
+    ++writes_;
+    colour4Palette_ = palette & 1;
+  }
   int Colour4Palette() const { return colour4Palette_; }
 
   std::uint8_t HighestColour() const { return mode_ == ScreenMode::Colour4 ? 3 : 15; }
   // Low 8 bits, then at most the mode's highest colour: never an error.
   std::uint8_t ReduceColour(int colour) const;
+  // A fingerprint of the colours asked for, in order, since the last call. Drawing in a
+  // colour over the same colour shows nothing, but what was asked for tells how far a
+  // colour cycle has come.
+  std::uint64_t TakeColoursAsked() const;
+
+  // Counts every call that may change what the display holds, so that a display not
+  // written since it was last looked at needs no comparison.
+  std::uint64_t WriteCount() const { return writes_; }
   Rgb ColourRgb(std::uint8_t colour) const;
 
   std::uint8_t Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
-  void SetPixel(int x, int y, std::uint8_t colour) { pixels_[Index(x, y)] = colour; }
+  void SetPixel(int x, int y, std::uint8_t colour) {
+    ++writes_;
+    pixels_[Index(x, y)] = colour;
+  }
   std::span<const std::uint8_t> Pixels() const { return pixels_; }
-  std::span<std::uint8_t> Pixels() { return pixels_; }
+  // For writing: counted as a write.
+  std::span<std::uint8_t> Pixels() {
+    ++writes_;
+    return pixels_;
+  }
+  // The display memory bytes that belong to no pixel.
+  std::span<const std::uint8_t> SpareBytes() const { return spareBytes_; }
   void ClearPixels();
 
   void WriteDisplayMemory(std::uint32_t offset, std::uint8_t value);
@@ -93,6 +113,9 @@ class Video {
   std::vector<std::string> textRows_;
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
+  std::uint64_t writes_ = 0;
+  static constexpr std::uint64_t kNoColoursAsked = 14695981039346656037ULL;
+  mutable std::uint64_t coloursAsked_ = kNoColoursAsked;
 };
 
 }  // namespace platform

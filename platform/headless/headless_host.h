@@ -11,7 +11,9 @@
 namespace platform::headless {
 
 // A host without a window: virtual time that moves only when the program sleeps, input
-// from a play script at the refreshes it names, and screenshots of presented frames.
+// from a play script at the refreshes it names, and screenshots of the frame shown at
+// the start of the refreshes they name. A wait for input jumps to the next scripted
+// input, so a program that only waits takes no steps in between.
 class HeadlessHost final : public Host {
  public:
   using ShotHandler = std::function<void(const std::string& name, const Video& video)>;
@@ -22,6 +24,7 @@ class HeadlessHost final : public Host {
   std::int64_t NowMicros() override { return nowMicros_; }
   // Throws HostStopped{3} once the program would sleep past the script's end.
   void SleepUntilMicros(std::int64_t micros) override;
+  void WaitForInputUntilMicros(std::int64_t micros) override;
   void Present(const Frame& frame) override;
 
   std::int64_t Refresh() const { return timer_.RefreshAt(nowMicros_); }
@@ -37,6 +40,7 @@ class HeadlessHost final : public Host {
   std::int64_t nowMicros_;
   std::size_t next_ = 0;
   bool ranOut_ = false;
+  const Video* shown_ = nullptr;
 };
 
 // Writes NAME.png of a graphics screen or NAME.txt of the text screen; false with the

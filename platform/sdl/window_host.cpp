@@ -1,5 +1,6 @@
 #include "platform/sdl/window_host.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -14,6 +15,9 @@ namespace platform::sdl {
 namespace {
 
 constexpr int kNoDisplayStatus = 1;
+// A signal does not end the window system's wait, so a wait for input looks for Ctrl+C
+// from the terminal this often.
+constexpr std::int64_t kInterruptCheckMicros = 1'000'000;
 
 std::optional<MouseButton> ButtonOf(std::uint8_t sdlButton) {
   switch (sdlButton) {
@@ -67,13 +71,28 @@ void WindowHost::Present(const Frame& frame) {
     PaintFrame(frame, MouseCursor(), changed, picture_);
     window_->Show(picture_, changed);
   }
-  if (redrawDue_) window_->Redraw(picture_);
-  redrawDue_ = false;
 }
 
 void WindowHost::PollEvents(std::vector<InputEvent>& events) {
   if (interrupt_.Take()) events.emplace_back(CloseEvent{});
-  if (window_) TakeWindowEvents(events);
+  if (!window_) return;
+  TakeWindowEvents(events);
+  // At once: a program that only waits presents nothing new.
+  if (redrawDue_) window_->Redraw(picture_);
+  redrawDue_ = false;
+}
+
+void WindowHost::WaitForInputUntilMicros(std::int64_t micros) {
+  std::int64_t now = clock_.NowMicros();
+  std::int64_t until = std::min(micros, now + kInterruptCheckMicros);
+  if (!window_) {
+    clock_.SleepUntilMicros(until);
+    return;
+  }
+  if (until <= now) return;
+  // Whole milliseconds, rounded up so that the deadline has come on waking.
+  auto millis = static_cast<int>((until - now + 999) / 1000);
+  SDL_WaitEventTimeout(nullptr, millis);
 }
 
 void WindowHost::TakeWindowEvents(std::vector<InputEvent>& events) {

@@ -27,6 +27,8 @@ class WindowHost final : public Host {
   void PollEvents(std::vector<InputEvent>& events) override;
   std::int64_t NowMicros() override { return clock_.NowMicros(); }
   void SleepUntilMicros(std::int64_t micros) override { clock_.SleepUntilMicros(micros); }
+  // Blocks in the window system's own event wait.
+  void WaitForInputUntilMicros(std::int64_t micros) override;
   void Present(const Frame& frame) override;
 
  private:

@@ -23,6 +23,19 @@ TEST(TickClock, FallsBackToZeroAtMidnight) {
   EXPECT_LT(TickClock::TicksSinceMidnight(day - 1), TickClock::kTicksPerDay);
 }
 
+TEST(TickClock, TheNextStepIsTheFirstMicrosecondOfTheNextTickOrMidnight) {
+  std::int64_t day = 86'400 * kSecond;
+  for (std::int64_t now :
+       {std::int64_t{0}, std::int64_t{54'924}, 12 * 3600 * kSecond + 7, day - 30'000, 3 * day + 5}) {
+    std::int64_t step = TickClock::NextStepMicros(now);
+    EXPECT_GT(step, now);
+    EXPECT_EQ(TickClock::TicksSinceMidnight(step - 1), TickClock::TicksSinceMidnight(now)) << now;
+    bool midnight = step % day == 0;
+    EXPECT_TRUE(midnight || TickClock::TicksSinceMidnight(step) == TickClock::TicksSinceMidnight(now) + 1)
+        << now;
+  }
+}
+
 TEST(RefreshTimer, SeventyRefreshesASecondEachStartingWithTheRetrace) {
   RefreshTimer timer(1000);
   EXPECT_EQ(timer.StartOf(0), 1000);
@@ -32,6 +45,9 @@ TEST(RefreshTimer, SeventyRefreshesASecondEachStartingWithTheRetrace) {
   EXPECT_TRUE(timer.InRetrace(timer.StartOf(5)));
   EXPECT_TRUE(timer.InRetrace(timer.StartOf(5) + RefreshTimer::kRetraceMicros - 1));
   EXPECT_FALSE(timer.InRetrace(timer.StartOf(5) + RefreshTimer::kRetraceMicros));
+  EXPECT_EQ(timer.FirstStartFrom(timer.StartOf(5)), timer.StartOf(5));
+  EXPECT_EQ(timer.FirstStartFrom(timer.StartOf(5) + 1), timer.StartOf(6));
+  EXPECT_EQ(timer.FirstStartFrom(0), 1000);
 }
 
 }  // namespace

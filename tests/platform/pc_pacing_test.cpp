@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "platform/pc.h"
+#include "platform/tick_clock.h"
 #include "tests/support/temp_directory.h"
 
 namespace platform {
@@ -20,12 +23,29 @@ class FakeHost final : public Host {
     ++sleeps;
     now = std::max(now, micros);
   }
+  // Input queued by the test is there at once; input coming ends the wait when it
+  // comes first; else the wait lasts until the time.
+  void WaitForInputUntilMicros(std::int64_t micros) override {
+    ++waits;
+    deadlines.push_back(micros);
+    if (!queued.empty()) return;
+    if (coming && coming->first < micros) {
+      now = coming->first;
+      queued.push_back(coming->second);
+      coming.reset();
+    } else if (micros != kNoDeadline) {
+      now = std::max(now, micros);
+    }
+  }
   void Present(const Frame&) override { ++presents; }
 
   std::int64_t now = 0;
   int sleeps = 0;
+  int waits = 0;
+  std::vector<std::int64_t> deadlines;
   int presents = 0;
   std::vector<InputEvent> queued;
+  std::optional<std::pair<std::int64_t, InputEvent>> coming;
 };
 
 class PcPacing : public ::testing::Test {
@@ -83,6 +103,67 @@ TEST_F(PcPacing, MouseCallKeepsTheOtherRegistersAsTheLastCallLeftThem) {
   EXPECT_EQ(pc.Registers().ax, 1);
   EXPECT_EQ(pc.Registers().bp, 11);
   EXPECT_EQ(pc.Registers().flags, 14);
+}
+
+// A pass of a retrace-paced loop that draws the same pixels in the same colours again,
+// as the editor's markers are drawn at every pass.
+void DrawTheSameAgain(Pc& pc) {
+  pc.Display().SetPixel(5, 5, pc.Display().ReduceColour(3));
+  pc.MouseCall(2);
+  pc.MouseCall(1);
+  pc.WaitVerticalRetrace();
+}
+
+TEST_F(PcPacing, ASettledLoopWaitsForInputAloneAndWakesAtTheRefreshItArrivesIn) {
+  pc.SetGraphicsMode(ScreenMode::Colour16);
+  std::int64_t typedAt = RefreshTimer(0).StartOf(700) + 5000;
+  host.coming = {typedAt, KeyEvent{'x', 45}};
+  for (int pass = 0; pass < 4; ++pass) DrawTheSameAgain(pc);
+  ASSERT_EQ(host.waits, 1) << "the first passes changed the screen and the mouse; the next one nothing";
+  EXPECT_EQ(host.deadlines.back(), Host::kNoDeadline);
+  EXPECT_EQ(host.now, typedAt) << "the key is taken at once";
+  EXPECT_EQ(pc.PollKey(), "x");
+}
+
+TEST_F(PcPacing, ALoopThatKeepsChangingWakesAtEveryRefresh) {
+  pc.SetGraphicsMode(ScreenMode::Colour4);
+  // A colour cycle drawn over itself: colours 4 to 15 all show as 3, and colour 0 over 0.
+  for (int colour = 0; colour < 40; ++colour) {
+    pc.Display().SetPixel(0, 0, pc.Display().ReduceColour(colour % 16));
+    pc.WaitVerticalRetrace();
+  }
+  EXPECT_EQ(host.waits, 0);
+  EXPECT_EQ(host.now, RefreshTimer(0).StartOf(39));
+}
+
+TEST_F(PcPacing, ALoopThatReadsTheClockWaitsForItsNextStepAtARefresh) {
+  host.now = 1000;
+  float seen = pc.SecondsSinceMidnight();
+  while (pc.PollKey().empty() && pc.SecondsSinceMidnight() == seen) {
+  }
+  ASSERT_GE(host.waits, 1);
+  std::int64_t step = TickClock::NextStepMicros(1000);
+  EXPECT_EQ(host.deadlines.front(), RefreshTimer(0).FirstStartFrom(step));
+  EXPECT_EQ(host.now, RefreshTimer(0).FirstStartFrom(step)) << "the first refresh that sees the clock move";
+}
+
+TEST_F(PcPacing, AWakeUpEndsTheWaitAtItsRefreshAndIsTakenOnce) {
+  pc.RequestWakeUpWithinMicros(1'000'000);
+  pc.RequestWakeUpWithinMicros(2'000'000);
+  EXPECT_FALSE(pc.TakeDueWakeUp());
+  while (!pc.TakeDueWakeUp()) pc.WaitVerticalRetrace();
+  EXPECT_EQ(host.now, RefreshTimer(0).FirstStartFrom(1'000'000)) << "the earlier request counts";
+  EXPECT_LE(host.waits, 2);
+  EXPECT_FALSE(pc.TakeDueWakeUp());
+  for (int pass = 0; pass < 3; ++pass) pc.WaitVerticalRetrace();
+  EXPECT_EQ(host.deadlines.back(), Host::kNoDeadline);
+}
+
+TEST_F(PcPacing, WakingAtEveryRefreshNeverWaitsForInput) {
+  Pc plain{host, *fileSystem, console, {true, "", Pacing::EveryRefresh}};
+  for (int pass = 0; pass < 10; ++pass) plain.WaitVerticalRetrace();
+  EXPECT_EQ(host.waits, 0);
+  EXPECT_EQ(host.now, RefreshTimer(0).StartOf(9));
 }
 
 TEST_F(PcPacing, TheClockFollowsTheHost) {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <sstream>
@@ -21,6 +20,8 @@ class QuietHost final : public Host {
   }
   std::int64_t NowMicros() override { return now; }
   void SleepUntilMicros(std::int64_t micros) override { now = std::max(now, micros); }
+  // A key may come at any refresh.
+  void WaitForInputUntilMicros(std::int64_t /*micros*/) override {}
   void Present(const Frame& frame) override {
     firstRows.emplace_back(frame.video.TextRow(1));
     lastRows.emplace_back(frame.video.TextRow(Video::kTextRows));

@@ -61,7 +61,7 @@ TEST(SmallDisk, ASaveThatFillsTheDiskEndsInItsReportWithEveryCellOldOrNew) {
   FillDisk(filler.PathOf("FILLER"));
   ASSERT_EQ(FreeBytes(folder.Path()), 0U);
 
-  testing_support::PlayResult result = testing_support::Play(folder.Path(), PaintRoom10AndSave());
+  testing_support::PlayResult result = testing_support::PlayOnce(folder.Path(), PaintRoom10AndSave());
   EXPECT_EQ(result.exitStatus, 61);
   EXPECT_EQ(result.console, GeneralReport(61));
   Bytes after = ReadBytes(folder, "ZOBA.ROO");
@@ -86,7 +86,7 @@ TEST(ReadOnlyDisk, TheSaveOrTheBackupIsRefusedWithItsNumberAndNothingChanges) {
     SCOPED_TRACE(game.variable);
     const char* path = std::getenv(game.variable);
     if (path == nullptr) GTEST_SKIP() << "no read-only disk: see small_disk_test.sh";
-    testing_support::PlayResult result = testing_support::Play(path, PaintRoom10AndSave());
+    testing_support::PlayResult result = testing_support::PlayOnce(path, PaintRoom10AndSave());
     EXPECT_EQ(result.exitStatus, game.errorNumber);
     EXPECT_EQ(result.console, GeneralReport(game.errorNumber));
     std::ifstream file(std::string(path) + "/ZOBA.ROO", std::ios::binary);

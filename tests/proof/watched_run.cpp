@@ -77,13 +77,14 @@ class WatchedHost final : public platform::Host {
  public:
   WatchedHost(platform::headless::HeadlessHost& inner, Watcher& watcher) : inner_(inner), watcher_(watcher) {}
 
-  void PollEvents(std::vector<platform::InputEvent>& events) override { inner_.PollEvents(events); }
+  void PollEvents(std::vector<platform::InputEvent>& events) override {
+    watcher_.Refreshed(inner_.Refresh());
+    inner_.PollEvents(events);
+  }
   std::int64_t NowMicros() override { return inner_.NowMicros(); }
   void SleepUntilMicros(std::int64_t micros) override { inner_.SleepUntilMicros(micros); }
-  void Present(const platform::Frame& frame) override {
-    inner_.Present(frame);
-    watcher_.Refreshed(inner_.Refresh());
-  }
+  void WaitForInputUntilMicros(std::int64_t micros) override { inner_.WaitForInputUntilMicros(micros); }
+  void Present(const platform::Frame& frame) override { inner_.Present(frame); }
 
  private:
   platform::headless::HeadlessHost& inner_;

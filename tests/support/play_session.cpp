@@ -1,10 +1,15 @@
 #include "tests/support/play_session.h"
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/zuzareve.h"
 #include "platform/headless/headless_host.h"
 #include "platform/pc.h"
+#include "tests/support/temp_directory.h"
 
 namespace testing_support {
 
@@ -31,7 +36,56 @@ void Shot::SaveForInspection(const std::string& name) const {
   platform::headless::WriteShot(name, video, error);
 }
 
+namespace {
+
+using FolderFiles = std::map<std::string, std::string>;
+
+FolderFiles FilesIn(const std::string& directory) {
+  FolderFiles files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    files[std::filesystem::relative(entry.path(), directory).string()] = bytes.str();
+  }
+  return files;
+}
+
+}  // namespace
+
+std::string PlayDifference(const PlayResult& a, const PlayResult& b) {
+  if (a.exitStatus != b.exitStatus) {
+    return "exit status " + std::to_string(a.exitStatus) + " and " + std::to_string(b.exitStatus);
+  }
+  if (a.ranOut != b.ranOut) return "only one ran out of script";
+  if (a.console != b.console) return "the console:\n" + a.console + "\nand\n" + b.console;
+  for (const auto& [name, shot] : a.shots) {
+    auto other = b.shots.find(name);
+    if (other == b.shots.end()) return "shot " + name + " only in one";
+    if (!(shot == other->second)) {
+      shot.SaveForInspection(name + "-A");
+      other->second.SaveForInspection(name + "-B");
+      return "shot " + name;
+    }
+  }
+  if (a.shots.size() != b.shots.size()) return "a shot only in one";
+  return "";
+}
+
 PlayResult Play(const std::string& directory, const std::string& script, const std::string& comspec) {
+  TempDirectory copy;
+  std::filesystem::copy(directory, copy.Path(), std::filesystem::copy_options::recursive);
+  PlayResult everyRefresh = PlayOnce(copy.Path(), script, comspec, platform::Pacing::EveryRefresh);
+  PlayResult result = PlayOnce(directory, script, comspec, platform::Pacing::IdleWaits);
+  EXPECT_EQ(PlayDifference(result, everyRefresh), "") << "idle waits and waking at every refresh differ";
+  EXPECT_TRUE(FilesIn(directory) == FilesIn(copy.Path()))
+      << "idle waits and waking at every refresh leave different files";
+  return result;
+}
+
+PlayResult PlayOnce(const std::string& directory, const std::string& script, const std::string& comspec,
+                    platform::Pacing pacing) {
   PlayResult result;
   platform::headless::PlayScript parsed = platform::headless::ParsePlayScript(script);
   bool mouseInstalled = !parsed.noMouse;
@@ -41,7 +95,7 @@ PlayResult Play(const std::string& directory, const std::string& script, const s
                                         });
   auto disk = platform::MakeDirectoryFileSystem(directory);
   std::ostringstream console;
-  platform::Pc pc(host, *disk, console, {mouseInstalled, comspec});
+  platform::Pc pc(host, *disk, console, {mouseInstalled, comspec, pacing});
   result.exitStatus = app::RunZuzareve(pc);
   host.Finish(pc.Display());
   result.ranOut = host.RanOut();

@@ -1,0 +1,90 @@
+// Idle waits change nothing the program does: random sessions end alike whether the PC
+// model waits while nothing can change or wakes at every refresh.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "app/zuzareve.h"
+#include "platform/file_system.h"
+#include "platform/headless/headless_host.h"
+#include "platform/pc.h"
+#include "tests/proof/game_files.h"
+#include "tests/proof/random_session.h"
+#include "tests/support/play_session.h"
+#include "tests/support/temp_directory.h"
+
+namespace proof_testing {
+namespace {
+
+// A fifth of the random sessions' own share: each session runs twice.
+constexpr std::int64_t kRefreshesByDefault = 20'000;
+// Often enough to see every prompt, border colour and marquee step on some shot.
+constexpr std::int64_t kRefreshesBetweenShots = 7;
+
+std::int64_t RefreshesWanted() {
+  const char* text = std::getenv("ZUZAREVE_PROOF_REFRESHES");
+  return text ? std::stoll(text) / 5 : kRefreshesByDefault;
+}
+
+// The session with a shot every few refreshes, of the screen as it is then.
+platform::headless::PlayScript WithShots(platform::headless::PlayScript script) {
+  for (std::int64_t refresh = 0; refresh <= script.lastRefresh; refresh += kRefreshesBetweenShots) {
+    script.actions.push_back({refresh, platform::headless::ShotAction{"at-" + std::to_string(refresh)}});
+  }
+  std::stable_sort(script.actions.begin(), script.actions.end(),
+                   [](const auto& a, const auto& b) { return a.refresh < b.refresh; });
+  return script;
+}
+
+struct SessionEnd {
+  testing_support::PlayResult result;
+  Bytes roomFile;
+  std::vector<std::string> names;
+  std::int64_t refreshes = 0;
+};
+
+SessionEnd RunSession(std::uint64_t seed, platform::Pacing pacing) {
+  testing_support::TempDirectory folder;
+  WriteGame(folder);
+  if (seed % 2 == 0) folder.Write("ZOBAROO.BAK", DemoFile("ZOBA.ROO"));
+  platform::headless::PlayScript script = WithShots(RandomSession(seed));
+  bool mouseInstalled = !script.noMouse;
+  SessionEnd run;
+  platform::headless::HeadlessHost host(std::move(script),
+                              [&run](const std::string& name, const platform::Video& video) {
+                                run.result.shots[name] = testing_support::Capture(video);
+                              });
+  auto disk = platform::MakeDirectoryFileSystem(folder.Path());
+  std::ostringstream console;
+  platform::Pc pc(host, *disk, console, {mouseInstalled, "", pacing});
+  run.result.exitStatus = app::RunZuzareve(pc);
+  host.Finish(pc.Display());
+  run.result.ranOut = host.RanOut();
+  run.result.console = console.str();
+  run.roomFile = ReadBytes(folder, "ZOBA.ROO");
+  run.names = NamesIn(folder);
+  run.refreshes = host.Refresh();
+  return run;
+}
+
+TEST(Pacing, RandomSessionsEndAlikeWithIdleWaitsAndWakingAtEveryRefresh) {
+  std::int64_t refreshes = 0;
+  int sessions = 0;
+  for (std::uint64_t seed = 1; refreshes < RefreshesWanted() && !::testing::Test::HasFailure(); ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    SessionEnd idle = RunSession(seed, platform::Pacing::IdleWaits);
+    SessionEnd everyRefresh = RunSession(seed, platform::Pacing::EveryRefresh);
+    EXPECT_EQ(testing_support::PlayDifference(idle.result, everyRefresh.result), "");
+    EXPECT_TRUE(idle.roomFile == everyRefresh.roomFile) << "the room files differ";
+    EXPECT_EQ(idle.names, everyRefresh.names);
+    refreshes += everyRefresh.refreshes;
+    ++sessions;
+  }
+  std::cout << sessions << " sessions, " << refreshes << " refreshes, each run both ways\n";
+}
+
+}  // namespace
+}  // namespace proof_testing
