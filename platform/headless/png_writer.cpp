@@ -19,7 +19,7 @@ struct FileCloser {
 }  // namespace
 
 bool WriteIndexedPng(const std::string& path, int widthPx, int heightPx, std::span<const std::uint8_t> pixels,
-                     std::span<const Rgb> palette, std::string& error) {
+                     std::span<const Rgb> palette, std::string& error, std::optional<std::uint8_t> clearColour) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) {
     error = std::strerror(errno);
@@ -45,6 +45,11 @@ bool WriteIndexedPng(const std::string& path, int widthPx, int heightPx, std::sp
   png_set_IHDR(png, info, static_cast<png_uint_32>(widthPx), static_cast<png_uint_32>(heightPx), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+  std::vector<png_byte> alphas(colours.size(), 255);
+  if (clearColour && *clearColour < alphas.size()) {
+    alphas[*clearColour] = 0;
+    png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+  }
   png_write_info(png, info);
   png_write_rows(png, const_cast<png_bytepp>(rows.data()), static_cast<png_uint_32>(rows.size()));
   png_write_end(png, info);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -9,9 +10,11 @@
 namespace platform::headless {
 
 // Writes an indexed PNG whose pixel values are colour numbers; palette gives the
-// colour of each number. Returns false, with errno-style text in error, on failure.
+// colour of each number, and clearColour the number that is see-through, if any.
+// Returns false, with errno-style text in error, on failure.
 bool WriteIndexedPng(const std::string& path, int widthPx, int heightPx, std::span<const std::uint8_t> pixels,
-                     std::span<const Rgb> palette, std::string& error);
+                     std::span<const Rgb> palette, std::string& error,
+                     std::optional<std::uint8_t> clearColour = std::nullopt);
 
 // The graphics screen as it is now, with the palette of its mode.
 bool WriteScreenPng(const std::string& path, const Video& video, std::string& error);

@@ -1,5 +1,8 @@
 // zoba: the companion tool for the game's data files and for automation.
 #include <array>
+#include <string>
+
+#include "app/build_settings.h"
 
 #include "tools/zoba/subcommand.h"
 
@@ -14,6 +17,8 @@ constexpr std::array kSubcommands{
     zoba::AddDemo,
     zoba::AddSheet,
     zoba::AddRender,
+    zoba::AddIcon,
+    zoba::AddCompletion,
 };
 
 // A command line zoba cannot take, like any other failure of a tool.
@@ -22,8 +27,9 @@ constexpr int kUsageError = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"zoba: tools for the game's rooms, fonts, tile sheets and pictures"};
+  CLI::App app{"zoba: tools for the game's rooms, fonts, tile sheets and pictures", "zoba"};
   app.require_subcommand(1);
+  app.set_version_flag("--version", "zoba " + std::string(app::Version));
   int exitStatus = 0;
   for (zoba::AddSubcommand add : kSubcommands) add(app, exitStatus);
   try {

@@ -12,7 +12,7 @@ namespace zoba {
 
 Picture BlankPicture(int widthPx, int heightPx, const platform::Video& video) {
   Picture picture{
-      widthPx, heightPx, std::vector<std::uint8_t>(static_cast<std::size_t>(widthPx * heightPx)), {}};
+      widthPx, heightPx, std::vector<std::uint8_t>(static_cast<std::size_t>(widthPx * heightPx)), {}, {}};
   for (int colour = 0; colour <= video.HighestColour(); ++colour) {
     picture.palette.push_back(video.ColourRgb(static_cast<std::uint8_t>(colour)));
   }
@@ -43,7 +43,7 @@ void Paste(const Picture& part, Picture& picture, int x, int y) {
 }
 
 Picture Scaled(const Picture& picture, int factor) {
-  Picture scaled{picture.widthPx * factor, picture.heightPx * factor, {}, picture.palette};
+  Picture scaled{picture.widthPx * factor, picture.heightPx * factor, {}, picture.palette, picture.clearColour};
   scaled.pixels.reserve(static_cast<std::size_t>(scaled.widthPx) * static_cast<std::size_t>(scaled.heightPx));
   std::vector<std::uint8_t> row(static_cast<std::size_t>(scaled.widthPx));
   for (int y = 0; y < picture.heightPx; ++y) {
@@ -59,7 +59,7 @@ void WritePicture(const std::string& path, const Picture& picture) {
   std::string error;
   std::error_code ignored;
   if (!platform::headless::WriteIndexedPng(partial, picture.widthPx, picture.heightPx, picture.pixels,
-                                           picture.palette, error)) {
+                                           picture.palette, error, picture.clearColour)) {
     std::filesystem::remove(partial, ignored);
     throw ToolError(path + ": " + error);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct Picture {
   int heightPx = 0;
   std::vector<std::uint8_t> pixels;
   std::vector<platform::Rgb> palette;
+  // A colour number that is see-through, for pictures laid over others like icons.
+  std::optional<std::uint8_t> clearColour;
 
   std::uint8_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y * widthPx + x)]; }
   std::uint8_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * widthPx + x)]; }
