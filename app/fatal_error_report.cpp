@@ -1,6 +1,8 @@
 #include "app/fatal_error_report.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/build_settings.h"
 #include "app/credits.h"
@@ -24,38 +26,46 @@ void CloseRoomFileRemovingEmpty(platform::Files& files) {
   }
 }
 
-void PrintMissingFiles(platform::Pc& pc) {
-  CloseRoomFileRemovingEmpty(pc.Disk());
-  pc.PrintLine("Zoba.tit, Zoba.dat, Zoba.cga, Zoba.ega and/or Zoba.roo aren't detected.");
-  pc.PrintLine("Please make sure you've put this program in your Zobarinka directory.");
+using ReportLines = std::vector<std::string>;
+
+ReportLines MissingFilesLines() {
+  return {"Zoba.tit, Zoba.dat, Zoba.cga, Zoba.ega and/or Zoba.roo aren't detected.",
+          "Please make sure you've put this program in your Zobarinka directory."};
 }
 
-void PrintNoMouse(platform::Pc& pc) {
-  pc.PrintLine("Sorry, Zuzareve won't run because either you haven't");
-  pc.PrintLine("got a mouse or you haven't installed a mouse driver.");
+ReportLines NoMouseLines() {
+  return {"Sorry, Zuzareve won't run because either you haven't",
+          "got a mouse or you haven't installed a mouse driver."};
 }
 
-void PrintGeneral(platform::Pc& pc, int errorNumber) {
-  pc.PrintLine("Oops, something went wrong and it's probably my fault.");
-  pc.PrintLine("E-mail me at " + std::string(ContactEmail) + " and");
-  pc.PrintLine("report this number: " + std::to_string(errorNumber) + " so I can fix it.");
-  pc.PrintLine("Thanks");
+ReportLines GeneralLines(int errorNumber) {
+  return {"Oops, something went wrong and it's probably my fault.",
+          "E-mail me at " + std::string(ContactEmail) + " and",
+          "report this number: " + std::to_string(errorNumber) + " so I can fix it.", "Thanks"};
+}
+
+ReportLines LinesFor(platform::Pc& pc, int errorNumber) {
+  if (errorNumber == static_cast<int>(platform::ErrorCode::FileNotFound)) {
+    CloseRoomFileRemovingEmpty(pc.Disk());
+    return MissingFilesLines();
+  }
+  if (errorNumber == static_cast<int>(platform::ErrorCode::NoMouseDriver)) return NoMouseLines();
+  return GeneralLines(errorNumber);
 }
 
 }  // namespace
 
-int ReportFatalError(platform::Pc& pc, int errorNumber) {
+int ReportFatalError(platform::Pc& pc, int errorNumber, const ReportListener& onReport) {
   pc.SetTextScreen();
-  pc.PrintLine(kReportCredit);
-  pc.PrintLine("");
-  if (errorNumber == static_cast<int>(platform::ErrorCode::FileNotFound)) {
-    PrintMissingFiles(pc);
-  } else if (errorNumber == static_cast<int>(platform::ErrorCode::NoMouseDriver)) {
-    PrintNoMouse(pc);
-  } else {
-    PrintGeneral(pc, errorNumber);
+  ReportLines lines{std::string(kReportCredit), ""};
+  for (std::string& line : LinesFor(pc, errorNumber)) lines.push_back(std::move(line));
+  std::string report;
+  for (const std::string& line : lines) {
+    pc.PrintLine(line);
+    report += line + '\n';
   }
   pc.Disk().CloseAll();
+  if (onReport) onReport(report);
   return errorNumber;
 }
 

@@ -46,20 +46,20 @@ void EnterEditor(Program& program, editor::DisplayChoice choice) {
 
 }  // namespace
 
-int RunZuzareve(platform::Pc& pc) {
+int RunZuzareve(platform::Pc& pc, const ReportListener& onReport) {
   // The state is large (glyphs, tiles, grid); it lives on the heap, not the stack.
   auto program = std::make_unique<Program>(pc);
-  return RunZuzareve(*program);
+  return RunZuzareve(*program, onReport);
 }
 
-int RunZuzareve(Program& program) {
+int RunZuzareve(Program& program, const ReportListener& onReport) {
   platform::Pc& pc = program.pc;
   try {
     Run(program);
   } catch (const platform::RunTimeError& failure) {
-    return ReportFatalError(pc, failure.Number());
+    return ReportFatalError(pc, failure.Number(), onReport);
   } catch (const std::bad_alloc&) {
-    return ReportFatalError(pc, static_cast<int>(platform::ErrorCode::OutOfMemory));
+    return ReportFatalError(pc, static_cast<int>(platform::ErrorCode::OutOfMemory), onReport);
   } catch (const platform::ProgramEnd& end) {
     return end.exitStatus;
   } catch (const platform::HostStopped& stopped) {

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "app/fatal_error_report.h"
 #include "platform/pc.h"
 
 namespace app {
 
 // The program from start-up to its end on the given PC; returns the exit status: 0
 // after the quit screen, the error number after a fatal report, or the host's status
-// when the host stopped it.
-int RunZuzareve(platform::Pc& pc);
+// when the host stopped it. A fatal report's text also goes to onReport.
+int RunZuzareve(platform::Pc& pc, const ReportListener& onReport = {});
 
 struct Program;
 // The same on a program its caller made, so that a test can watch the program's state
 // while it runs.
-int RunZuzareve(Program& program);
+int RunZuzareve(Program& program, const ReportListener& onReport = {});
 
 }  // namespace app

@@ -47,9 +47,20 @@ void PreferNativeWindowPixels() {
   if (driver && std::string(driver) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// A window manager shows it in the title bar and the task switcher; without it, a
+// generic one.
+void SetIcon(SDL_Window* window, const WindowIcon& icon) {
+  if (icon.rgba.size() != static_cast<std::size_t>(icon.sizePx) * static_cast<std::size_t>(icon.sizePx) * 4) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<char*>(icon.rgba.data()), icon.sizePx,
+                                                            icon.sizePx, 32, icon.sizePx * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
-SdlWindow::SdlWindow() {
+SdlWindow::SdlWindow(const WindowIcon& icon) {
   // The host turns Ctrl+C into a close request itself.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -67,6 +78,7 @@ SdlWindow::SdlWindow() {
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) Fail(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, Video::kWidthPx, kFourThreeHeightPx);
+  SetIcon(window_, icon);
   if (!SDL_GetWindowSurface(window_)) {
     std::string cause = std::string("cannot draw in the window: ") + SDL_GetError();
     SDL_DestroyWindow(window_);

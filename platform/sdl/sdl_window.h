@@ -7,6 +7,7 @@
 #include "platform/sdl/frame_picture.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/surface_presenter.h"
+#include "platform/sdl/window_icon.h"
 
 namespace platform::sdl {
 
@@ -15,7 +16,7 @@ namespace platform::sdl {
 class SdlWindow {
  public:
   // Throws std::runtime_error naming the cause when there is no display to open on.
-  SdlWindow();
+  explicit SdlWindow(const WindowIcon& icon);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

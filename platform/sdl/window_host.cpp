@@ -46,13 +46,14 @@ bool NeedsRedraw(const SDL_Event& event) {
 
 }  // namespace
 
-WindowHost::WindowHost(std::ostream& errors) : errors_(errors), change_(MouseCursor()) {}
+WindowHost::WindowHost(std::ostream& errors, const WindowIcon& icon)
+    : errors_(errors), icon_(icon), change_(MouseCursor()) {}
 
 WindowHost::~WindowHost() = default;
 
 void WindowHost::OpenWindow() {
   try {
-    window_ = std::make_unique<SdlWindow>();
+    window_ = std::make_unique<SdlWindow>(icon_);
   } catch (const std::runtime_error& failure) {
     errors_ << "zuzareve: " << failure.what() << '\n';
     errors_.flush();

@@ -10,6 +10,7 @@
 #include "platform/sdl/frame_picture.h"
 #include "platform/sdl/host_clock.h"
 #include "platform/sdl/interrupt_signal.h"
+#include "platform/sdl/window_icon.h"
 
 namespace platform::sdl {
 
@@ -21,7 +22,7 @@ class WindowHost final : public Host {
  public:
   // Reports why no window could be opened on errors, then stops the program with
   // HostStopped{1}.
-  explicit WindowHost(std::ostream& errors);
+  WindowHost(std::ostream& errors, const WindowIcon& icon);
   ~WindowHost() override;
 
   void PollEvents(std::vector<InputEvent>& events) override;
@@ -37,6 +38,7 @@ class WindowHost final : public Host {
   void ReleaseButtons(std::vector<InputEvent>& events);
 
   std::ostream& errors_;
+  WindowIcon icon_;
   HostClock clock_;
   InterruptSignal interrupt_;
   std::unique_ptr<SdlWindow> window_;
