@@ -28,13 +28,6 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kWindowIconPx = 64;
 
-constexpr const char* kWindowHelp =
-    "In the window: Alt+Enter switches between the window and the full screen. The window can be\n"
-    "resized to any size of at least 320x240; the picture keeps its 4:3 shape, with black bars\n"
-    "beside it, and stays sharp. The close button asks to quit as Esc does: in a changed room\n"
-    "the unsaved-changes prompt comes first (yes saves and quits, no quits without saving,\n"
-    "cancel stays in the editor).";
-
 // Goes into the folder the argument names; false, after one line on standard error, when
 // it cannot.
 bool EnterStartFolder(const std::string& place) {
@@ -51,11 +44,10 @@ bool EnterStartFolder(const std::string& place) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App line{"zuzareve: the room editor of the game's 25 rooms in ZOBA.ROO", "zuzareve"};
+  CLI::App line{"Edit the 25 rooms of a game folder's room file ZOBA.ROO in a window.", "zuzareve"};
   std::string place;
   line.add_option("PLACE", place, "A game folder, or its room file ZOBA.ROO (default: the current folder)");
   line.set_version_flag("--version", "zuzareve " + std::string(app::Version));
-  line.footer(kWindowHelp);
   try {
     line.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

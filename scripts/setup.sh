@@ -7,7 +7,8 @@ packages=(
   libsdl2-dev libcli11-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
-  xvfb xdotool x11-apps imagemagick
+  xvfb xdotool x11-apps x11-utils imagemagick
+  help2man man-db desktop-file-utils appstream shared-mime-info lintian dpkg-dev
 )
 
 missing=()

@@ -9,10 +9,8 @@
 # Exits 77 (skipped) when the virtual display or the input tools are missing.
 set -eu
 
-skip=77
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit $skip; }
-done
+. "$(dirname "$0")/virtual_display.sh"
+require_tools Xvfb xdotool import convert
 
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 zuzareve=$(absolute "$1")
@@ -37,24 +35,9 @@ fail() {
   exit 1
 }
 
-# A display of our own; -displayfd names a free display number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
+start_virtual_display "$work"
 program=
-cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-# A signal ends the script through its exit, so the display and the program go too.
-trap 'exit 1' HUP INT PIPE TERM
-for _ in $(seq 50); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "skipped: Xvfb did not start"; exit $skip; }
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+stop_at_exit '[ -n "$program" ] && kill "$program" 2>/dev/null || true'
 
 # The graphics and display libraries keep some memory until the process ends.
 (cd "$game" && ASAN_OPTIONS=detect_leaks=0 exec "$zuzareve" >"$work/stdout.txt" 2>"$work/stderr.txt") &

@@ -1,0 +1,63 @@
+#!/bin/sh
+# zuzareve's command line: --help and --version print and touch no file; a place it
+# cannot work in is one line on standard error and exit 2, with nothing made anywhere.
+#
+#   command_line.sh ZUZAREVE WORKDIR
+set -eu
+
+zuzareve=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+work=$2
+rm -rf "$work"
+mkdir -p "$work/start" "$work/game"
+: >"$work/game/notes.txt"
+cd "$work/start"
+# No window may open, whatever the test's surroundings.
+unset DISPLAY WAYLAND_DISPLAY
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+nothing_made() {
+  [ -z "$(ls -A "$work/start")" ] || fail "$1 made files: $(ls -A "$work/start")"
+  [ "$(ls -A "$work/game")" = notes.txt ] || fail "$1 made files in the game folder: $(ls -A "$work/game")"
+}
+
+for option in --help --version; do
+  status=0
+  "$zuzareve" $option >"$work/out.txt" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || fail "$option: exit status $status"
+  [ -s "$work/out.txt" ] || fail "$option printed nothing"
+  nothing_made "$option"
+done
+grep -q '^Usage: zuzareve \[OPTIONS\] \[PLACE\]' "$work/out.txt" && fail "--version printed the usage"
+"$zuzareve" --version | grep -qx 'zuzareve [0-9.]*' || fail "--version does not print the name and version"
+
+# Each place, then the words its one line must hold.
+refused() {
+  status=0
+  "$zuzareve" "$1" >"$work/out.txt" 2>"$work/err.txt" || status=$?
+  [ "$status" -eq 2 ] || fail "$1: exit status $status, not 2"
+  [ ! -s "$work/out.txt" ] || fail "$1: standard output: $(cat "$work/out.txt")"
+  [ "$(wc -l <"$work/err.txt")" -eq 1 ] || fail "$1: not one line: $(cat "$work/err.txt")"
+  grep -q "$2" "$work/err.txt" || fail "$1: '$2' not in: $(cat "$work/err.txt")"
+  nothing_made "$1"
+}
+refused "$work/no such game" "no such folder"
+refused "$work/no such game/ZOBA.ROO" "no such folder"
+refused "$work/game/notes.txt" "neither a game folder nor its room file"
+refused "$work/game/notes.txt/ZOBA.ROO" "Not a directory"
+[ -e "$work/no such game" ] && fail "the missing folder was made"
+
+if [ "$(id -u)" -ne 0 ]; then
+  mkdir "$work/locked"
+  chmod 000 "$work/locked"
+  refused "$work/locked" "cannot be read"
+  chmod 700 "$work/locked"
+else
+  echo "(a folder that cannot be read is not tried: root reads every folder)"
+fi
+
+status=0
+"$zuzareve" one two >/dev/null 2>&1 || status=$?
+[ "$status" -eq 2 ] || fail "two places: exit status $status, not 2"
+nothing_made "two places"
+echo "ok"

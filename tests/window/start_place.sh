@@ -1,0 +1,97 @@
+#!/bin/sh
+# Where zuzareve works, under a virtual display: started in another folder with a game
+# folder (a name with a blank) or its ZOBA.ROO, it opens that game, and Esc on the title
+# screen quits with the quit screen, exit 0; the folder it was started in gets no file.
+# Started with no terminal in an empty folder, it shows the missing-file report in a
+# message box, and exits 53 once the box is closed.
+#
+#   start_place.sh ZUZAREVE ZOBA WORKDIR
+set -eu
+
+. "$(dirname "$0")/virtual_display.sh"
+require_tools Xvfb xdotool xwininfo import setsid
+
+absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+zuzareve=$(absolute "$1")
+zoba=$(absolute "$2")
+work=$(absolute "$3")
+
+rm -rf "$work"
+mkdir -p "$work/elsewhere" "$work/empty"
+game="$work/My Game"
+"$zoba" demo "$game" >/dev/null
+
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$work/failure.png" 2>/dev/null && echo "the screen: $work/failure.png" >&2
+  for file in stdout stderr; do
+    echo "--- zuzareve's $file:" >&2
+    cat "$work/$file.txt" >&2 2>/dev/null || true
+  done
+  exit 1
+}
+
+start_virtual_display "$work"
+program=
+stop_at_exit '[ -n "$program" ] && kill "$program" 2>/dev/null || true'
+
+# Waits up to 10 seconds for the program to end and leaves its exit status in status.
+wait_for_end() {
+  for _ in $(seq 100); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$program" 2>/dev/null && fail "zuzareve did not end: $1"
+  status=0
+  wait "$program" || status=$?
+  program=
+}
+
+# The graphics and display libraries keep some memory until the process ends.
+ASAN_OPTIONS=detect_leaks=0
+export ASAN_OPTIONS
+
+quit_on_title() {
+  (cd "$work/elsewhere" && exec "$zuzareve" "$1" >"$work/stdout.txt" 2>"$work/stderr.txt") &
+  program=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zuzareve$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] || fail "no window appeared for $1"
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+  # The first key ends the title's marquee, Esc on the menu quits.
+  xdotool key space
+  sleep 0.3
+  xdotool key Escape
+  wait_for_end "after Esc on the title screen of $1"
+  [ "$status" -eq 0 ] || fail "exit status $status for $1"
+  grep -q "Feel free to send suggestions or report bugs to:" "$work/stdout.txt" || fail "no quit screen for $1"
+  [ -z "$(ls -A "$work/elsewhere")" ] || fail "the start folder got files: $(ls -A "$work/elsewhere")"
+  [ -s "$game/ZOBAROO.BAK" ] || fail "no backup in the game folder for $1"
+  rm "$game/ZOBAROO.BAK"
+}
+
+quit_on_title "$game"
+quit_on_title "$game/ZOBA.ROO"
+
+# No terminal: a new session, standard input, output and error files.
+(cd "$work/empty" && exec setsid "$zuzareve" </dev/null >"$work/stdout.txt" 2>"$work/stderr.txt") &
+program=$!
+box=
+for _ in $(seq 100); do
+  # The box's title is in UTF-8, which xdotool's name search does not read.
+  box=$(xwininfo -root -tree | awk '/"Zuzareve"/ { print $1; exit }')
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || fail "no message box appeared"
+sleep 0.3
+import -window "$box" "$work/message-box.png"
+kill -0 "$program" 2>/dev/null || fail "zuzareve ended with the message box still up"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+wait_for_end "after the message box was closed"
+[ "$status" -eq 53 ] || fail "exit status $status after the missing-file report, not 53"
+grep -q "aren't detected" "$work/stdout.txt" || fail "no missing-file report on standard output"
+# As at every start without a room file: the empty backup stays, the room file goes.
+[ "$(ls -A "$work/empty")" = ZOBAROO.BAK ] || fail "the empty folder holds: $(ls -A "$work/empty")"
+echo "ok: both places opened, the message box: $work/message-box.png"

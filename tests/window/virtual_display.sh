@@ -1,0 +1,33 @@
+# Sourced by the window tests: a virtual display of our own for the rest of the script.
+#
+#   start_virtual_display WORKDIR
+#
+# Starts Xvfb on a free display number (-displayfd names it), exports DISPLAY and
+# stops the display when the script exits; exits 77 (skipped) when the tools are missing.
+# stop_at_exit COMMAND... adds a command to run at the exit first.
+
+skip=77
+at_exit=
+stop_at_exit() { at_exit="$*; $at_exit"; }
+trap 'eval "$at_exit"' EXIT
+# A signal ends the script through its exit, so the display and the program go too.
+trap 'exit 1' HUP INT PIPE TERM
+
+require_tools() {
+  for tool; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit $skip; }
+  done
+}
+
+start_virtual_display() {
+  require_tools Xvfb xdotool
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+  stop_at_exit "kill $! 2>/dev/null || true"
+  for _ in $(seq 50); do
+    [ -s "$1/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$1/display" ] || { echo "skipped: Xvfb did not start"; exit $skip; }
+  DISPLAY=:$(cat "$1/display")
+  export DISPLAY
+}
