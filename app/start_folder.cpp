@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/start_up.h"
+#include "data/game_file_names.h"
 
 namespace app {
 
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 bool IsRoomFileName(const fs::path& path) {
   std::string name = path.filename().string();
-  std::string wanted = kRoomFileName;
+  std::string wanted = data::kRoomFileName;
   return std::equal(name.begin(), name.end(), wanted.begin(), wanted.end(), [](char a, char b) {
     return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
   });
@@ -42,7 +42,7 @@ std::string StartFolderFor(const std::string& place) {
     return place;
   }
   if (!fs::is_regular_file(status) || !IsRoomFileName(place))
-    throw StartFolderError(place + ": neither a game folder nor its room file " + kRoomFileName);
+    throw StartFolderError(place + ": neither a game folder nor its room file " + data::kRoomFileName);
   fs::path folder = fs::path(place).parent_path();
   std::string folderName = folder.empty() ? std::string(".") : folder.string();
   RequireReadableFolder(place, folderName);
