@@ -17,16 +17,7 @@ namespace app {
 
 namespace {
 
-// The mode chosen on the title screen settles the profile, the frame colours of the
-// two buttons and the tile set; then the editor shows room 1 from the room file.
-void EnterEditor(Program& program, editor::DisplayChoice choice) {
-  program.profile = editor::ProfileFor(choice);
-  program.editor.Choice(editor::kLeftButtonState).frameColour = program.profile.leftFrameColour;
-  program.editor.Choice(editor::kRightButtonState).frameColour = program.profile.rightFrameColour;
-  draw::BuildTileSet(program.screen, program.pc.Disk(), program.profile.tileSheetFile, program.profile.crossColour,
-                     program.tiles);
-}
-
+// Start-up, the title screen, then the editor on room 1 of the room file.
 [[noreturn]] void Run(Program& program) {
   StartUp(program);
   std::optional<editor::DisplayChoice> choice = RunTitleScreen(program);
@@ -45,6 +36,14 @@ void EnterEditor(Program& program, editor::DisplayChoice choice) {
 }
 
 }  // namespace
+
+void EnterEditor(Program& program, editor::DisplayChoice choice) {
+  program.profile = editor::ProfileFor(choice);
+  program.editor.Choice(editor::kLeftButtonState).frameColour = program.profile.leftFrameColour;
+  program.editor.Choice(editor::kRightButtonState).frameColour = program.profile.rightFrameColour;
+  draw::BuildTileSet(program.screen, program.pc.Disk(), program.profile.tileSheetFile, program.profile.crossColour,
+                     program.tiles);
+}
 
 int RunZuzareve(platform::Pc& pc, const ReportListener& onReport) {
   // The state is large (glyphs, tiles, grid); it lives on the heap, not the stack.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/fatal_error_report.h"
+#include "editor/display_profile.h"
 #include "platform/pc.h"
 
 namespace app {
@@ -14,5 +15,9 @@ struct Program;
 // The same on a program its caller made, so that a test can watch the program's state
 // while it runs.
 int RunZuzareve(Program& program, const ReportListener& onReport = {});
+
+// The mode chosen on the title screen settles the profile, the frame colours of the
+// two buttons and the tile set.
+void EnterEditor(Program& program, editor::DisplayChoice choice);
 
 }  // namespace app

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "app/headless_machine.h"
+#include "data/game_file_names.h"
 #include "data/room_file.h"
 #include "draw/image_block.h"
 #include "draw/memory_image.h"
@@ -18,8 +19,7 @@
 #include "editor/display_profile.h"
 #include "editor/editor_loop.h"
 #include "editor/editor_screen.h"
-#include "platform/headless/headless_host.h"
-#include "platform/pc.h"
+#include "platform/headless/play_script.h"
 
 namespace {
 
@@ -31,8 +31,9 @@ class BenchFolder {
     std::string pattern = (std::filesystem::temp_directory_path() / "zuzareve-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
     path_ = pattern;
-    Write("ZOBA.ROO", RoomFile());
-    Write(mode == platform::ScreenMode::Colour4 ? "ZOBA.CGA" : "ZOBA.EGA", TileSheet(mode));
+    Write(data::kRoomFileName, RoomFile());
+    Write(mode == platform::ScreenMode::Colour4 ? data::kTileSheet4FileName : data::kTileSheet16FileName,
+          TileSheet(mode));
   }
   ~BenchFolder() { std::filesystem::remove_all(path_); }
   BenchFolder(const BenchFolder&) = delete;
@@ -79,28 +80,17 @@ class BenchFolder {
   std::string path_;
 };
 
-// The editor after the display-mode choice, on a headless host whose script never
-// runs out; input is what the script gives at its start.
+// The editor after the display-mode choice, as the real start leaves it, on a headless
+// host whose script never runs out; input is what the script gives at its start.
 class BenchEditor {
  public:
   BenchEditor(platform::ScreenMode mode, std::vector<platform::headless::TimedAction> input)
       : folder_(mode),
-        host_(Script(std::move(input)), [](const std::string&, const platform::Video&) {}),
-        disk_(platform::MakeDirectoryFileSystem(folder_.Path())),
-        pc_(host_, *disk_, console_, {true, ""}),
-        program_(pc_),
-        session_(program_.EditorSession()) {
-    program_.profile =
-        editor::ProfileFor(mode == platform::ScreenMode::Colour4 ? editor::DisplayChoice::Colour4
-                                                                 : editor::DisplayChoice::Colour16);
-    for (int i = 0; i < draw::GlyphTable::kLetterCount; ++i) program_.glyphs.SetLetter(i, "r4d4l4u4br6");
-    pc_.Disk().OpenForBytes("ZOBA.ROO", data::kRoomFileNumber);
-    pc_.MouseCall(platform::mouse_function::kReset);
-    const editor::DisplayProfile& profile = program_.profile;
-    editor::EnterScreenMode(program_.screen, profile);
-    draw::BuildTileSet(program_.screen, pc_.Disk(), profile.tileSheetFile, profile.crossColour,
-                       program_.tiles);
-    editor::FullRedraw(session_);
+        machine_(platform::MakeDirectoryFileSystem(folder_.Path()), Script(std::move(input))),
+        session_(machine_.State().EditorSession()) {
+    for (int i = 0; i < draw::GlyphTable::kLetterCount; ++i) machine_.State().glyphs.SetLetter(i, "r4d4l4u4br6");
+    machine_.EnterEditor(mode == platform::ScreenMode::Colour4 ? editor::DisplayChoice::Colour4
+                                                               : editor::DisplayChoice::Colour16);
   }
 
   editor::Session& Session() { return session_; }
@@ -114,11 +104,7 @@ class BenchEditor {
   }
 
   BenchFolder folder_;
-  platform::headless::HeadlessHost host_;
-  std::unique_ptr<platform::FileSystem> disk_;
-  std::ostringstream console_;
-  platform::Pc pc_;
-  app::Program program_;
+  app::HeadlessMachine machine_;
   editor::Session session_;
 };
 

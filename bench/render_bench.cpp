@@ -82,7 +82,7 @@ BENCHMARK(BM_RenderAllRooms)->Arg(16)->Arg(4)->Unit(benchmark::kMillisecond);
 // The overview adds the 25 labels in the vector font and the copies into one picture.
 void BM_RenderOverview(benchmark::State& state) {
   zoba::RoomRenderer renderer(DemoFolder::Made().Path(), ChoiceOf(state));
-  std::optional<draw::GlyphTable> font = zoba::ReadLabelFont(renderer.Machine().Disk());
+  std::optional<draw::GlyphTable> font = zoba::ReadLabelFont(renderer.Files());
   for (auto _ : state) {
     benchmark::DoNotOptimize(zoba::RenderOverview(renderer, DemoFolder::Made().Rooms(), font));
   }

@@ -2,11 +2,13 @@
 // on the text screen, a key after every screenful until the keys run out.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
+#include <memory>
+#include <string>
 
-#include "platform/headless/headless_host.h"
-#include "platform/pc.h"
-#include "platform/run_time_error.h"
+#include "app/headless_machine.h"
+#include "data/game_file_names.h"
+#include "platform/headless/play_script.h"
+#include "platform/keyboard.h"
 #include "tests/support/memory_file_system.h"
 
 namespace {
@@ -17,7 +19,7 @@ constexpr std::int64_t kKeyRefreshes = 2000;
 platform::headless::PlayScript KeyEveryRefresh() {
   platform::headless::PlayScript script;
   for (std::int64_t refresh = 1; refresh <= kKeyRefreshes; ++refresh) {
-    script.actions.push_back({refresh, platform::InputEvent{platform::KeyEvent{' ', 0x39}}});
+    script.actions.push_back({refresh, platform::InputEvent{platform::KeyEvent{' ', platform::scan::kSpace}}});
   }
   script.lastRefresh = kKeyRefreshes + 1;
   return script;
@@ -26,15 +28,12 @@ platform::headless::PlayScript KeyEveryRefresh() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  testing_support::MemoryFileSystem folder;
-  folder.Contents()["ZUZAREVE.TXT"].assign(data, data + size);
+  auto folder = std::make_unique<testing_support::MemoryFileSystem>();
+  folder->Contents()[data::kHelpFileName].assign(data, data + size);
   static const platform::headless::PlayScript kScript = KeyEveryRefresh();
-  platform::headless::HeadlessHost host(kScript, [](const std::string&, const platform::Video&) {});
-  std::ostringstream console;
-  platform::Pc pc(host, folder, console, {true, ""});
-  try {
-    pc.RunShellCommand("TYPE ZUZAREVE.TXT |MORE");
-  } catch (const platform::HostStopped&) {
-  }
+  app::HeadlessMachine machine(std::move(folder), kScript);
+  machine.RunPart([](app::Program& program) {
+    program.pc.RunShellCommand(std::string("TYPE ") + data::kHelpFileName + " |MORE");
+  });
   return 0;
 }

@@ -14,7 +14,7 @@ declare -A allowed=(
   [data]="data platform"
   [draw]="draw data platform"
   [editor]="editor draw data platform"
-  [app]="app editor draw data platform platform/sdl"
+  [app]="app editor draw data platform platform/headless platform/sdl"
   [tools/zoba]="tools/zoba app editor draw data platform platform/headless"
   [tools/console_font]="tools/console_font"
 )

@@ -2,14 +2,10 @@
 
 #include <functional>
 #include <map>
-#include <memory>
-#include <sstream>
 #include <string>
 
+#include "app/headless_machine.h"
 #include "app/program.h"
-#include "platform/file_system.h"
-#include "platform/headless/headless_host.h"
-#include "platform/pc.h"
 #include "tests/support/play_session.h"
 
 namespace testing_support {
@@ -23,24 +19,20 @@ class ScreenSession {
 
   ScreenSession(const std::string& directory, const std::string& script, const std::string& comspec = "");
 
-  app::Program& Program() { return *program_; }
-  platform::Pc& Pc() { return pc_; }
+  app::Program& Program() { return machine_.State(); }
+  platform::Pc& Pc() { return machine_.Pc(); }
 
   // Runs the screen; false when the script ran out before the screen ended.
-  bool Run(const std::function<void(app::Program&)>& screen);
+  bool Run(const std::function<void(app::Program&)>& screen) { return machine_.RunPart(screen); }
 
   const Shot& At(const std::string& name) const { return shots_.at(name); }
   // The screen after the run.
-  Shot Now() const { return Capture(pc_.Display()); }
-  std::string Console() const { return console_.str(); }
+  Shot Now() const { return Capture(machine_.Display()); }
+  std::string Console() const { return machine_.Console(); }
 
  private:
   std::map<std::string, Shot> shots_;
-  platform::headless::HeadlessHost host_;
-  std::unique_ptr<platform::FileSystem> disk_;
-  std::ostringstream console_;
-  platform::Pc pc_;
-  std::unique_ptr<app::Program> program_;
+  app::HeadlessMachine machine_;
 };
 
 }  // namespace testing_support

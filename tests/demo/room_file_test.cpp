@@ -11,8 +11,7 @@
 #include "draw/room_markers.h"
 #include "draw/screen.h"
 #include "draw/tile_set.h"
-#include "platform/headless/headless_host.h"
-#include "platform/pc.h"
+#include "platform/video.h"
 #include "tests/demo/demo_folder_fixture.h"
 
 namespace {
@@ -54,14 +53,12 @@ TEST(DemoRooms, EachRoomHoldsTheGemsOfItsCountAndOnlyCodesWithImages) {
 // a wall. Which cells they take is found by drawing them as the editor does.
 TEST(DemoRooms, MarkersLieOverFloor) {
   FolderFiles folder(DemoFolder::Made().Path());
-  platform::headless::HeadlessHost host(platform::headless::PlayScript{}, nullptr);
-  auto disk = platform::MakeDirectoryFileSystem(DemoFolder::Made().Path());
   std::ostringstream console;
-  platform::Pc pc(host, *disk, console, {});
-  draw::Screen screen(pc.Display());
+  platform::Video video(console);
+  draw::Screen screen(video);
   screen.SetGraphicsMode(platform::ScreenMode::Colour16);
   draw::TileSet tiles;
-  draw::BuildTileSet(screen, pc.Disk(), "ZOBA.EGA", 6, tiles);
+  draw::BuildTileSet(screen, folder.Files(), "ZOBA.EGA", 6, tiles);
 
   for (int room = 1; room <= data::kRoomCount; ++room) {
     data::RoomGrid grid = DemoRoom(folder.Files(), room);
@@ -75,7 +72,7 @@ TEST(DemoRooms, MarkersLieOverFloor) {
         for (int v = 8; v < 16; ++v) {
           for (int u = 0; u < 16; ++u) {
             marked =
-                marked || pc.Display().Pixel(draw::CellLeftPx(column) + u, draw::CellTopPx(row) + v) != 0;
+                marked || video.Pixel(draw::CellLeftPx(column) + u, draw::CellTopPx(row) + v) != 0;
           }
         }
         if (!marked) continue;

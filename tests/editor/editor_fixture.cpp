@@ -6,6 +6,7 @@
 #include "draw/image_block.h"
 #include "draw/memory_image.h"
 #include "editor/editor_screen.h"
+#include "platform/headless/play_script.h"
 #include "platform/run_time_error.h"
 
 namespace editor_testing {
@@ -50,18 +51,8 @@ constexpr std::array<data::TileCode, 16> kStoredCodes{0, 1, 2, 3, 4, 5, 6, 7, 8,
 
 constexpr std::size_t kRoomFileBytes = 386 * 26 + 9;
 
-testing_support::Shot Capture(const platform::Video& video) {
-  testing_support::Shot shot;
-  shot.mode = video.Mode();
-  shot.colour4Palette = video.Colour4Palette();
-  shot.pixels.assign(video.Pixels().begin(), video.Pixels().end());
-  for (int row = 1; row <= platform::Video::kTextRows; ++row) shot.textRows.emplace_back(video.TextRow(row));
-  return shot;
-}
-
-editor::DisplayProfile ProfileOf(ScreenMode mode) {
-  return editor::ProfileFor(mode == ScreenMode::Colour4 ? editor::DisplayChoice::Colour4
-                                                        : editor::DisplayChoice::Colour16);
+editor::DisplayChoice ChoiceOf(ScreenMode mode) {
+  return mode == ScreenMode::Colour4 ? editor::DisplayChoice::Colour4 : editor::DisplayChoice::Colour16;
 }
 
 }  // namespace
@@ -159,31 +150,34 @@ GameFolder::GameFolder() {
   directory_.Write("ZOBA.CGA", TileSheetFile(ScreenMode::Colour4));
 }
 
+namespace {
+
+app::HeadlessOptions ShotsInto(std::map<std::string, testing_support::Shot>& shots) {
+  app::HeadlessOptions options;
+  options.onShot = [&shots](const std::string& name, const platform::Video& video) {
+    shots[name] = testing_support::Capture(video);
+  };
+  return options;
+}
+
+}  // namespace
+
 EditorRun::EditorRun(const GameFolder& folder, ScreenMode mode, const std::string& script)
-    : host_(platform::headless::ParsePlayScript(script),
-            [this](const std::string& name, const platform::Video& video) { shots_[name] = Capture(video); }),
-      disk_(std::make_unique<testing_support::FaultyFileSystem>(folder.Path())),
-      pc_(host_, *disk_, console_, {true, ""}),
-      program_(pc_),
-      session_(program_.EditorSession()) {
-  program_.profile = ProfileOf(mode);
-  SetTestFont(program_.glyphs);
-  pc_.Disk().OpenForBytes("ZOBA.ROO", data::kRoomFileNumber);
-  pc_.MouseCall(platform::mouse_function::kReset);
-  editor::EnterScreenMode(program_.screen, program_.profile);
-  const editor::DisplayProfile& profile = program_.profile;
-  draw::BuildTileSet(program_.screen, pc_.Disk(), profile.tileSheetFile, profile.crossColour, program_.tiles);
-  program_.editor.Choice(editor::kLeftButtonState).frameColour = program_.profile.leftFrameColour;
-  program_.editor.Choice(editor::kRightButtonState).frameColour = program_.profile.rightFrameColour;
-  editor::FullRedraw(session_);
+    : EditorRun(std::make_unique<testing_support::FaultyFileSystem>(folder.Path()), mode, script) {}
+
+EditorRun::EditorRun(std::unique_ptr<testing_support::FaultyFileSystem> disk, ScreenMode mode,
+                     const std::string& script)
+    : disk_(*disk),
+      machine_(std::move(disk), platform::headless::ParsePlayScript(script), ShotsInto(shots_)),
+      session_(machine_.State().EditorSession()) {
+  SetTestFont(machine_.State().glyphs);
+  machine_.EnterEditor(ChoiceOf(mode));
 }
 
 std::optional<editor::Exit> EditorRun::Loop() {
-  try {
-    return editor::EditorLoop(session_);
-  } catch (const platform::HostStopped&) {
-    return std::nullopt;
-  }
+  std::optional<editor::Exit> exit;
+  if (!machine_.RunPart([this, &exit](app::Program&) { exit = editor::EditorLoop(session_); })) return std::nullopt;
+  return exit;
 }
 
 std::vector<std::uint8_t> CellPixels(const platform::Video& video, int x, int y) {
@@ -203,7 +197,7 @@ std::vector<std::uint8_t> CellPixels(const testing_support::Shot& shot, int x, i
 }
 
 void EditorRun::ShowRoom(int room) {
-  program_.editor.currentRoom = room;
+  State().currentRoom = room;
   editor::FullRedraw(session_);
 }
 

@@ -6,10 +6,10 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/headless_machine.h"
 #include "app/program.h"
 #include "data/room_grid.h"
 #include "draw/glyph_table.h"
@@ -19,8 +19,6 @@
 #include "editor/editor_loop.h"
 #include "editor/editor_state.h"
 #include "editor/session.h"
-#include "platform/headless/headless_host.h"
-#include "platform/pc.h"
 #include "tests/support/faulty_file_system.h"
 #include "tests/support/play_session.h"
 #include "tests/support/temp_directory.h"
@@ -76,14 +74,14 @@ class EditorRun {
   std::optional<editor::Exit> Loop();
 
   editor::Session& Session() { return session_; }
-  editor::EditorState& State() { return program_.editor; }
-  const draw::TileSet& Tiles() const { return program_.tiles; }
-  const editor::DisplayProfile& Profile() const { return program_.profile; }
-  const platform::Video& Video() const { return pc_.Display(); }
-  std::uint8_t Pixel(int x, int y) const { return pc_.Display().Pixel(x, y); }
+  editor::EditorState& State() { return machine_.State().editor; }
+  const draw::TileSet& Tiles() const { return machine_.State().tiles; }
+  const editor::DisplayProfile& Profile() const { return machine_.State().profile; }
+  const platform::Video& Video() const { return machine_.Display(); }
+  std::uint8_t Pixel(int x, int y) const { return Video().Pixel(x, y); }
   const testing_support::Shot& Shot(const std::string& name) const { return shots_.at(name); }
   // The disk fails on demand from now on.
-  testing_support::Faults& DiskFaults() { return disk_->Injected(); }
+  testing_support::Faults& DiskFaults() { return disk_.Injected(); }
   // Shows another room as the first redraw would, before the loop runs.
   void ShowRoom(int room);
   // One pass of the editor loop, without its retrace wait.
@@ -91,12 +89,11 @@ class EditorRun {
   std::vector<std::uint8_t> Pixels() const { return {Video().Pixels().begin(), Video().Pixels().end()}; }
 
  private:
+  EditorRun(std::unique_ptr<testing_support::FaultyFileSystem> disk, ScreenMode mode, const std::string& script);
+
   std::map<std::string, testing_support::Shot> shots_;
-  platform::headless::HeadlessHost host_;
-  std::unique_ptr<testing_support::FaultyFileSystem> disk_;
-  std::ostringstream console_;
-  platform::Pc pc_;
-  app::Program program_;
+  testing_support::FaultyFileSystem& disk_;
+  app::HeadlessMachine machine_;
   editor::Session session_;
 };
 

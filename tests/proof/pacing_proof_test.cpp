@@ -4,13 +4,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
-#include "app/zuzareve.h"
+#include "app/headless_machine.h"
 #include "platform/file_system.h"
-#include "platform/headless/headless_host.h"
-#include "platform/pc.h"
+#include "platform/headless/play_script.h"
 #include "tests/proof/game_files.h"
 #include "tests/proof/random_session.h"
 #include "tests/support/play_session.h"
@@ -51,22 +49,20 @@ SessionEnd RunSession(std::uint64_t seed, platform::Pacing pacing) {
   WriteGame(folder);
   if (seed % 2 == 0) folder.Write("ZOBAROO.BAK", DemoFile("ZOBA.ROO"));
   platform::headless::PlayScript script = WithShots(RandomSession(seed));
-  bool mouseInstalled = !script.noMouse;
   SessionEnd run;
-  platform::headless::HeadlessHost host(std::move(script),
-                              [&run](const std::string& name, const platform::Video& video) {
-                                run.result.shots[name] = testing_support::Capture(video);
-                              });
-  auto disk = platform::MakeDirectoryFileSystem(folder.Path());
-  std::ostringstream console;
-  platform::Pc pc(host, *disk, console, {mouseInstalled, "", pacing});
-  run.result.exitStatus = app::RunZuzareve(pc);
-  host.Finish(pc.Display());
-  run.result.ranOut = host.RanOut();
-  run.result.console = console.str();
+  app::HeadlessOptions options;
+  options.pacing = pacing;
+  options.onShot = [&run](const std::string& name, const platform::Video& video) {
+    run.result.shots[name] = testing_support::Capture(video);
+  };
+  app::HeadlessMachine machine(platform::MakeDirectoryFileSystem(folder.Path()), std::move(script),
+                               std::move(options));
+  run.result.exitStatus = machine.Run();
+  run.result.ranOut = machine.RanOut();
+  run.result.console = machine.Console();
   run.roomFile = ReadBytes(folder, "ZOBA.ROO");
   run.names = NamesIn(folder);
-  run.refreshes = host.Refresh();
+  run.refreshes = machine.Refresh();
   return run;
 }
 

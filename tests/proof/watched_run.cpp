@@ -2,19 +2,16 @@
 
 #include <cctype>
 #include <memory>
-#include <sstream>
 
-#include "app/zuzareve.h"
-#include "platform/headless/headless_host.h"
-#include "platform/pc.h"
+#include "app/headless_machine.h"
+#include "data/game_file_names.h"
 
 namespace proof_testing {
 
 namespace {
 
-constexpr std::string_view kRoomFileName = "ZOBA.ROO";
-
 bool IsRoomFile(const std::string& name) {
+  constexpr std::string_view kRoomFileName = data::kRoomFileName;
   if (name.size() != kRoomFileName.size()) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
     if (std::toupper(static_cast<unsigned char>(name[i])) != kRoomFileName[i]) return false;
@@ -72,42 +69,19 @@ class WatchedFileSystem final : public platform::FileSystem {
   Watcher& watcher_;
 };
 
-// The headless host, telling the watcher of every refresh.
-class WatchedHost final : public platform::Host {
- public:
-  WatchedHost(platform::headless::HeadlessHost& inner, Watcher& watcher) : inner_(inner), watcher_(watcher) {}
-
-  void PollEvents(std::vector<platform::InputEvent>& events) override {
-    watcher_.Refreshed(inner_.Refresh());
-    inner_.PollEvents(events);
-  }
-  std::int64_t NowMicros() override { return inner_.NowMicros(); }
-  void SleepUntilMicros(std::int64_t micros) override { inner_.SleepUntilMicros(micros); }
-  void WaitForInputUntilMicros(std::int64_t micros) override { inner_.WaitForInputUntilMicros(micros); }
-  void Present(const platform::Frame& frame) override { inner_.Present(frame); }
-
- private:
-  platform::headless::HeadlessHost& inner_;
-  Watcher& watcher_;
-};
-
 }  // namespace
 
 RunOutcome RunWatched(platform::FileSystem& disk, platform::headless::PlayScript script, Watcher& watcher) {
-  bool mouseInstalled = !script.noMouse;
-  platform::headless::HeadlessHost headless(std::move(script),
-                                            [](const std::string&, const platform::Video&) {});
-  WatchedHost host(headless, watcher);
-  WatchedFileSystem watchedDisk(disk, watcher);
-  std::ostringstream console;
-  platform::Pc pc(host, watchedDisk, console, {mouseInstalled, ""});
-  auto program = std::make_unique<app::Program>(pc);
-  watcher.Watch(*program);
+  app::HeadlessOptions options;
+  options.onRefresh = [&watcher](std::int64_t refresh) { watcher.Refreshed(refresh); };
+  app::HeadlessMachine machine(std::make_unique<WatchedFileSystem>(disk, watcher), std::move(script),
+                               std::move(options));
+  watcher.Watch(machine.State());
   RunOutcome outcome;
-  outcome.exitStatus = app::RunZuzareve(*program);
-  outcome.ranOut = headless.RanOut();
-  outcome.console = console.str();
-  outcome.refreshes = headless.Refresh();
+  outcome.exitStatus = machine.Run();
+  outcome.ranOut = machine.RanOut();
+  outcome.console = machine.Console();
+  outcome.refreshes = machine.Refresh();
   return outcome;
 }
 

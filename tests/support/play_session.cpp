@@ -6,9 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/zuzareve.h"
+#include "app/headless_machine.h"
 #include "platform/headless/headless_host.h"
-#include "platform/pc.h"
 #include "tests/support/temp_directory.h"
 
 namespace testing_support {
@@ -87,19 +86,17 @@ PlayResult Play(const std::string& directory, const std::string& script, const s
 PlayResult PlayOnce(const std::string& directory, const std::string& script, const std::string& comspec,
                     platform::Pacing pacing) {
   PlayResult result;
-  platform::headless::PlayScript parsed = platform::headless::ParsePlayScript(script);
-  bool mouseInstalled = !parsed.noMouse;
-  platform::headless::HeadlessHost host(std::move(parsed),
-                                        [&result](const std::string& name, const platform::Video& video) {
-                                          result.shots[name] = Capture(video);
-                                        });
-  auto disk = platform::MakeDirectoryFileSystem(directory);
-  std::ostringstream console;
-  platform::Pc pc(host, *disk, console, {mouseInstalled, comspec, pacing});
-  result.exitStatus = app::RunZuzareve(pc);
-  host.Finish(pc.Display());
-  result.ranOut = host.RanOut();
-  result.console = console.str();
+  app::HeadlessOptions options;
+  options.comspec = comspec;
+  options.pacing = pacing;
+  options.onShot = [&result](const std::string& name, const platform::Video& video) {
+    result.shots[name] = Capture(video);
+  };
+  app::HeadlessMachine machine(platform::MakeDirectoryFileSystem(directory),
+                               platform::headless::ParsePlayScript(script), std::move(options));
+  result.exitStatus = machine.Run();
+  result.ranOut = machine.RanOut();
+  result.console = machine.Console();
   return result;
 }
 

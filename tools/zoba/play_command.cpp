@@ -4,9 +4,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/zuzareve.h"
+#include "app/headless_machine.h"
 #include "platform/headless/headless_host.h"
-#include "platform/pc.h"
 #include "tools/zoba/subcommand.h"
 
 namespace zoba {
@@ -35,19 +34,19 @@ int Play(const PlayOptions& options) {
     std::cerr << "zoba play: " << options.script << ": " << error.what() << "\n";
     return kBadScript;
   }
-  bool mouseInstalled = !script.noMouse;
-  auto onShot = [](const std::string& name, const platform::Video& video) {
+  app::HeadlessOptions machineOptions;
+  machineOptions.console = &std::cout;
+  const char* comspec = std::getenv("COMSPEC");
+  machineOptions.comspec = comspec ? comspec : "";
+  machineOptions.onShot = [](const std::string& name, const platform::Video& video) {
     std::string error;
     if (!platform::headless::WriteShot(name, video, error))
       std::cerr << "zoba play: shot " << name << ": " << error << "\n";
   };
-  platform::headless::HeadlessHost host(std::move(script), onShot);
-  auto fileSystem = platform::MakeDirectoryFileSystem(options.directory);
-  const char* comspec = std::getenv("COMSPEC");
-  platform::Pc pc(host, *fileSystem, std::cout, {mouseInstalled, comspec ? comspec : ""});
-  int status = app::RunZuzareve(pc);
-  host.Finish(pc.Display());
-  if (host.RanOut()) std::cerr << "zoba play: the script ran out while the program was still running\n";
+  app::HeadlessMachine machine(platform::MakeDirectoryFileSystem(options.directory), std::move(script),
+                               std::move(machineOptions));
+  int status = machine.Run();
+  if (machine.RanOut()) std::cerr << "zoba play: the script ran out while the program was still running\n";
   return status;
 }
 

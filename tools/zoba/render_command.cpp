@@ -55,7 +55,7 @@ int Render(const RenderOptions& options) {
   } else {
     AllRooms rooms = ReadAllRooms(file);
     RoomRenderer renderer(options.directory, choice);
-    std::optional<draw::GlyphTable> font = ReadLabelFont(renderer.Machine().Disk());
+    std::optional<draw::GlyphTable> font = ReadLabelFont(renderer.Files());
     picture = RenderOverview(renderer, rooms, font);
   }
   WritePicture(OutputPath(options), Scaled(picture, options.scale));

@@ -42,8 +42,8 @@ void DrawVectorLabel(RoomRenderer& renderer, const draw::GlyphTable& glyphs, int
 
 // The console font writes in the mode's text colour on whole 8-pixel cells.
 void DrawConsoleLabel(RoomRenderer& renderer, int room) {
-  renderer.Machine().SetCursor(1, 1);
-  renderer.Machine().PrintLine(LabelWords(room) + std::string(data::GemCountText(room)));
+  renderer.Display().SetCursor(1, 1);
+  renderer.Display().PrintLine(LabelWords(room) + std::string(data::GemCountText(room)));
 }
 
 void PlaceLabel(RoomRenderer& renderer, const std::optional<draw::GlyphTable>& font, int room,
@@ -54,7 +54,7 @@ void PlaceLabel(RoomRenderer& renderer, const std::optional<draw::GlyphTable>& f
   } else {
     DrawConsoleLabel(renderer, room);
   }
-  CopyFromScreen(renderer.Machine().Display(), 0, 0, kRoomWidthPx, kLabelHeightPx, overview, x, y);
+  CopyFromScreen(renderer.Display(), 0, 0, kRoomWidthPx, kLabelHeightPx, overview, x, y);
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ std::optional<draw::GlyphTable> ReadLabelFont(platform::Files& files) {
 
 Picture RenderOverview(RoomRenderer& renderer, const AllRooms& rooms,
                        const std::optional<draw::GlyphTable>& font) {
-  Picture overview = BlankPicture(kOverviewWidthPx, kOverviewHeightPx, renderer.Machine().Display());
+  Picture overview = BlankPicture(kOverviewWidthPx, kOverviewHeightPx, renderer.Display());
   for (int room = 1; room <= data::kRoomCount; ++room) {
     int x = kMarginPx + kRoomPitchXPx * ((room - 1) % kRoomsAcross);
     int y = kMarginPx + kRoomPitchYPx * ((room - 1) / kRoomsAcross);

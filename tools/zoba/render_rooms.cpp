@@ -23,14 +23,14 @@ std::string SheetFault(std::string_view sheet, const platform::RunTimeError& err
 }  // namespace
 
 RoomRenderer::RoomRenderer(const std::string& directory, editor::DisplayChoice choice)
-    : host_(platform::headless::PlayScript{}, nullptr),
-      disk_(platform::MakeDirectoryFileSystem(directory)),
-      pc_(host_, *disk_, console_, {}),
-      screen_(pc_.Display()),
+    : disk_(platform::MakeDirectoryFileSystem(directory)),
+      files_(*disk_),
+      video_(console_),
+      screen_(video_),
       profile_(editor::ProfileFor(choice)) {
   editor::EnterScreenMode(screen_, profile_);
   try {
-    draw::BuildTileSet(screen_, pc_.Disk(), profile_.tileSheetFile, profile_.crossColour, tiles_);
+    draw::BuildTileSet(screen_, files_, profile_.tileSheetFile, profile_.crossColour, tiles_);
   } catch (const platform::RunTimeError& error) {
     throw ToolError(SheetFault(profile_.tileSheetFile, error));
   }
@@ -47,8 +47,8 @@ Picture RoomRenderer::Render(int room, const data::RoomGrid& grid) {
     throw ToolError(std::string(profile_.tileSheetFile) + ": an image that room " + std::to_string(room) +
                     " shows cannot be put on the screen (" + error.what() + ")");
   }
-  Picture picture = BlankPicture(kRoomWidthPx, kRoomHeightPx, pc_.Display());
-  CopyFromScreen(pc_.Display(), draw::kGridLeftPx, draw::kGridTopPx, kRoomWidthPx, kRoomHeightPx, picture, 0,
+  Picture picture = BlankPicture(kRoomWidthPx, kRoomHeightPx, video_);
+  CopyFromScreen(video_, draw::kGridLeftPx, draw::kGridTopPx, kRoomWidthPx, kRoomHeightPx, picture, 0,
                  0);
   return picture;
 }
