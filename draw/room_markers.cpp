@@ -1,5 +1,6 @@
 #include "draw/room_markers.h"
 
+#include <algorithm>
 #include <array>
 
 #include "draw/grid_geometry.h"
@@ -7,16 +8,6 @@
 namespace draw {
 
 namespace {
-
-constexpr int kFirstMarkerSlot = 10;
-constexpr int kSecondMarkerSlot = 7;
-
-struct MarkerPlacement {
-  int room;
-  int slot;
-  int column;
-  int row;
-};
 
 // Each room's first marker, then its second; room 25 has the second one twice.
 // clang-format off
@@ -57,9 +48,14 @@ constexpr std::string_view kCaption = "The Crypt of Zobari!";
 
 }  // namespace
 
+std::span<const MarkerPlacement> MarkersOf(int room) {
+  auto [first, last] = std::equal_range(kMarkerTable.begin(), kMarkerTable.end(), MarkerPlacement{room, 0, 0, 0},
+                                        [](const MarkerPlacement& a, const MarkerPlacement& b) { return a.room < b.room; });
+  return {first, last};
+}
+
 void DrawRoomMarkers(Screen& screen, const TileSet& tiles, int room) {
-  for (const MarkerPlacement& marker : kMarkerTable) {
-    if (marker.room != room) continue;
+  for (const MarkerPlacement& marker : MarkersOf(room)) {
     TileImage image{TileImage::Source::Slot, marker.slot};
     PutImage(screen, CellLeftPx(marker.column), CellTopPx(marker.row), WordsOf(tiles, image), 0,
              PutAction::Or);

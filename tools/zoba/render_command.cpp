@@ -24,6 +24,7 @@ struct RenderOptions {
   // Nothing for the overview of all rooms.
   std::optional<int> room;
   int scale = 1;
+  bool withoutMarkers = false;
   std::string output;
   std::string directory = ".";
 };
@@ -47,17 +48,17 @@ int Render(const RenderOptions& options) {
   std::vector<std::uint8_t> file = GameFolder(options.directory).Read(data::kRoomFileName);
   editor::DisplayChoice choice =
       options.mode == 4 ? editor::DisplayChoice::Colour4 : editor::DisplayChoice::Colour16;
-  Picture picture;
+  std::optional<data::RoomGrid> grid;
+  AllRooms rooms;
   if (options.room) {
-    data::RoomGrid grid = WholeRoom(file, data::kRoomFileName, *options.room);
-    RoomRenderer renderer(options.directory, choice);
-    picture = renderer.Render(*options.room, grid);
+    grid = WholeRoom(file, data::kRoomFileName, *options.room);
   } else {
-    AllRooms rooms = ReadAllRooms(file);
-    RoomRenderer renderer(options.directory, choice);
-    std::optional<draw::GlyphTable> font = ReadLabelFont(renderer.Files());
-    picture = RenderOverview(renderer, rooms, font);
+    rooms = ReadAllRooms(file);
   }
+  RoomRenderer renderer(options.directory, choice);
+  renderer.ShowMarkers(!options.withoutMarkers);
+  Picture picture = grid ? renderer.Render(*options.room, *grid)
+                         : RenderOverview(renderer, rooms, ReadLabelFont(renderer.Files()));
   WritePicture(OutputPath(options), Scaled(picture, options.scale));
   return 0;
 }
@@ -74,6 +75,9 @@ void AddRender(CLI::App& zoba, int& exitStatus) {
   render->add_flag("--all")
       ->description("All 25 rooms in a labelled overview, five rows of five (the default)")
       ->excludes(room);
+  render->add_flag("--no-markers", options->withoutMarkers,
+                   "The tiles alone, without the rooms' markers and room 18's caption, as Tiled shows an exported "
+                   "room's tile layer");
   render->add_option("--scale", options->scale, "Each pixel a square of this many pixels (1 to 8)")
       ->check(CLI::Range(1, kLargestScale));
   render->add_option("-o,--output", options->output,

@@ -1,5 +1,7 @@
 #include "tools/zoba/render_rooms.h"
 
+#include <array>
+
 #include "draw/grid_geometry.h"
 #include "draw/room_markers.h"
 #include "editor/editor_screen.h"
@@ -39,17 +41,40 @@ RoomRenderer::RoomRenderer(const std::string& directory, editor::DisplayChoice c
 Picture RoomRenderer::Render(int room, const data::RoomGrid& grid) {
   // The editor draws the grid on a cleared screen and lays the markers over it on the
   // next pass of its loop.
+  return Drawn(room, [&] {
+    editor::DrawRoomGrid(screen_, tiles_, grid, room);
+    if (markersShown_) draw::DrawRoomMarkers(screen_, tiles_, room);
+  }, kRoomWidthPx);
+}
+
+Picture RoomRenderer::TileRow(int room) {
+  data::RoomGrid grid;
+  for (int code = 0; code < kTileImageCount; ++code) grid.At(code + 1, 1) = static_cast<data::TileCode>(code);
+  return Drawn(room, [&] { editor::DrawRoomGrid(screen_, tiles_, grid, room); }, kTileImageCount * draw::kTilePx,
+               draw::kTilePx);
+}
+
+Picture RoomRenderer::MarkerRow() {
+  constexpr std::array kSlots{draw::kFirstMarkerSlot, draw::kSecondMarkerSlot};
+  return Drawn(0, [&] {
+    for (std::size_t marker = 0; marker < kSlots.size(); ++marker) {
+      draw::TileImage image{draw::TileImage::Source::Slot, kSlots[marker]};
+      draw::PutImage(screen_, draw::CellLeftPx(static_cast<int>(marker) + 1), draw::kGridTopPx,
+                     draw::WordsOf(tiles_, image), 0, draw::PutAction::Or);
+    }
+  }, static_cast<int>(kSlots.size()) * draw::kTilePx, draw::kTilePx);
+}
+
+Picture RoomRenderer::Drawn(int room, const std::function<void()>& draw, int widthPx, int heightPx) {
   screen_.ClearScreen();
   try {
-    editor::DrawRoomGrid(screen_, tiles_, grid, room);
-    draw::DrawRoomMarkers(screen_, tiles_, room);
+    draw();
   } catch (const platform::RunTimeError& error) {
     throw ToolError(std::string(profile_.tileSheetFile) + ": an image that room " + std::to_string(room) +
                     " shows cannot be put on the screen (" + error.what() + ")");
   }
-  Picture picture = BlankPicture(kRoomWidthPx, kRoomHeightPx, video_);
-  CopyFromScreen(video_, draw::kGridLeftPx, draw::kGridTopPx, kRoomWidthPx, kRoomHeightPx, picture, 0,
-                 0);
+  Picture picture = BlankPicture(widthPx, heightPx, video_);
+  CopyFromScreen(video_, draw::kGridLeftPx, draw::kGridTopPx, widthPx, heightPx, picture, 0, 0);
   return picture;
 }
 
