@@ -13,4 +13,13 @@ void WriteRoom(platform::Files& files, int room, const RoomGrid& grid) {
   files.Flush(kRoomFileNumber);
 }
 
+void WriteChangedCells(platform::Files& files, int room, const RoomGrid& before, const RoomGrid& after) {
+  for (std::size_t cell = 0; cell < before.Cells().size(); ++cell) {
+    if (before.Cells()[cell] == after.Cells()[cell]) continue;
+    files.SeekByte(kRoomFileNumber, RoomCellsOffset(room) + 2 * static_cast<std::int64_t>(cell) + 1);
+    files.WriteWord(kRoomFileNumber, after.Cells()[cell]);
+  }
+  files.Flush(kRoomFileNumber);
+}
+
 }  // namespace data

@@ -20,5 +20,8 @@ void ReadRoom(platform::Files& files, int room, RoomGrid& grid);
 // Writes the 192 cells one at a time, then puts them on stable storage before the
 // save can be reported.
 void WriteRoom(platform::Files& files, int room, const RoomGrid& grid);
+// Writes only the cells where after differs from before, one at a time, then puts them
+// on stable storage: whatever stops the writes, every cell holds its old value or its new.
+void WriteChangedCells(platform::Files& files, int room, const RoomGrid& before, const RoomGrid& after);
 
 }  // namespace data

@@ -5,6 +5,7 @@
 
 #include "data/game_file_names.h"
 #include "data/room_tables.h"
+#include "tools/zoba/cell_changes.h"
 #include "tools/zoba/game_folder.h"
 #include "tools/zoba/subcommand.h"
 
@@ -30,17 +31,10 @@ int Diff(const DiffOptions& options) {
   for (int room = 1; room <= data::kRoomCount; ++room) {
     data::RoomGrid before = WholeRoom(reference, options.reference, room);
     data::RoomGrid after = WholeRoom(changed, options.changed, room);
-    for (int row = 1; row <= data::RoomGrid::kRows; ++row) {
-      for (int column = 1; column <= data::RoomGrid::kColumns; ++column) {
-        if (before.At(column, row) == after.At(column, row)) continue;
-        out << "room " << room << " column " << column << " row " << row << ": " << before.At(column, row)
-            << " -> " << after.At(column, row) << "\n";
-        ++differences;
-      }
-    }
+    differences += PrintCellChanges(out, room, before, after);
   }
   if (differences == 0) return kSame;
-  std::cout << "cells of " << options.reference << " -> " << options.changed << "\n" << out.str();
+  std::cout << ChangesHeading(options.reference, options.changed) << out.str();
   return kDifferent;
 }
 

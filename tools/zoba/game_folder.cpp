@@ -45,6 +45,12 @@ data::RoomGrid WholeRoom(const std::vector<std::uint8_t>& file, const std::strin
   return data::RoomFromBytes(file, room);
 }
 
+AllRooms ReadAllRooms(const std::vector<std::uint8_t>& file, const std::string& name) {
+  AllRooms rooms;
+  for (int room = 1; room <= data::kRoomCount; ++room) rooms[static_cast<std::size_t>(room - 1)] = WholeRoom(file, name, room);
+  return rooms;
+}
+
 int CheckedRoom(int room) {
   if (room < 1 || room > data::kRoomCount) {
     throw ToolError("room " + std::to_string(room) + ": rooms are numbered 1 to 25");

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "data/room_grid.h"
+#include "data/room_tables.h"
 
 namespace zoba {
 
@@ -32,6 +34,11 @@ class GameFolder {
 
 // The room of the file's bytes, refused when the file ends before the room does.
 data::RoomGrid WholeRoom(const std::vector<std::uint8_t>& file, const std::string& name, int room);
+
+using AllRooms = std::array<data::RoomGrid, data::kRoomCount>;
+
+// Rooms 1 to 25 of the file's bytes, refused when the file ends before they do.
+AllRooms ReadAllRooms(const std::vector<std::uint8_t>& file, const std::string& name);
 
 // Checks a room number given on the command line.
 int CheckedRoom(int room);

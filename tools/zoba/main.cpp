@@ -19,6 +19,9 @@ constexpr std::array kSubcommands{
     zoba::AddRender,
     zoba::AddIcon,
     zoba::AddCompletion,
+    zoba::AddExport,
+    zoba::AddImport,
+    zoba::AddCheck,
 };
 
 // A command line zoba cannot take, like any other failure of a tool.

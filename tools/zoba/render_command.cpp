@@ -8,6 +8,7 @@
 #include "data/game_file_names.h"
 #include "data/room_tables.h"
 #include "tools/zoba/game_folder.h"
+#include "tools/zoba/mode_option.h"
 #include "tools/zoba/render_overview.h"
 #include "tools/zoba/render_picture.h"
 #include "tools/zoba/render_rooms.h"
@@ -34,28 +35,18 @@ std::string OutputPath(const RenderOptions& options) {
   return options.room ? "room-" + std::to_string(*options.room) + ".png" : "rooms.png";
 }
 
-AllRooms ReadAllRooms(const std::vector<std::uint8_t>& file) {
-  AllRooms rooms;
-  for (int room = 1; room <= data::kRoomCount; ++room) {
-    rooms[static_cast<std::size_t>(room - 1)] = WholeRoom(file, data::kRoomFileName, room);
-  }
-  return rooms;
-}
-
 // Everything is read and drawn before the picture is written, so an error writes nothing.
 int Render(const RenderOptions& options) {
   if (options.room) CheckedRoom(*options.room);
   std::vector<std::uint8_t> file = GameFolder(options.directory).Read(data::kRoomFileName);
-  editor::DisplayChoice choice =
-      options.mode == 4 ? editor::DisplayChoice::Colour4 : editor::DisplayChoice::Colour16;
   std::optional<data::RoomGrid> grid;
   AllRooms rooms;
   if (options.room) {
     grid = WholeRoom(file, data::kRoomFileName, *options.room);
   } else {
-    rooms = ReadAllRooms(file);
+    rooms = ReadAllRooms(file, data::kRoomFileName);
   }
-  RoomRenderer renderer(options.directory, choice);
+  RoomRenderer renderer(options.directory, ChoiceOfMode(options.mode));
   renderer.ShowMarkers(!options.withoutMarkers);
   Picture picture = grid ? renderer.Render(*options.room, *grid)
                          : RenderOverview(renderer, rooms, ReadLabelFont(renderer.Files()));
@@ -69,8 +60,7 @@ void AddRender(CLI::App& zoba, int& exitStatus) {
   auto options = std::make_shared<RenderOptions>();
   CLI::App* render = zoba.add_subcommand(
       "render", "Draw rooms as the editor's grid shows them, as an indexed PNG in the mode's colours");
-  render->add_option("--mode", options->mode, "16 for the 16-colour mode (default), 4 for the 4-colour mode")
-      ->check(CLI::IsMember({4, 16}));
+  AddModeOption(*render, options->mode);
   CLI::Option* room = render->add_option("--room", options->room, "Only this room (1 to 25), 256x192 pixels");
   render->add_flag("--all")
       ->description("All 25 rooms in a labelled overview, five rows of five (the default)")

@@ -7,12 +7,11 @@
 #include "data/room_tables.h"
 #include "draw/glyph_table.h"
 #include "platform/files.h"
+#include "tools/zoba/game_folder.h"
 #include "tools/zoba/render_picture.h"
 #include "tools/zoba/render_rooms.h"
 
 namespace zoba {
-
-using AllRooms = std::array<data::RoomGrid, data::kRoomCount>;
 
 // The letters of the folder's font file for the labels; nothing when the folder has
 // none, and the labels are then written in the console font. A font file that cannot

@@ -19,6 +19,9 @@ void AddSheet(CLI::App& zoba, int& exitStatus);
 void AddRender(CLI::App& zoba, int& exitStatus);
 void AddIcon(CLI::App& zoba, int& exitStatus);
 void AddCompletion(CLI::App& zoba, int& exitStatus);
+void AddExport(CLI::App& zoba, int& exitStatus);
+void AddImport(CLI::App& zoba, int& exitStatus);
+void AddCheck(CLI::App& zoba, int& exitStatus);
 
 // Runs a tool's work; a ToolError is told in one line on standard error, exit 2.
 int RunReportingErrors(const char* subcommand, const std::function<int()>& work);

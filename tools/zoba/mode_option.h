@@ -1,0 +1,13 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include "app/display_profile.h"
+
+namespace zoba {
+
+// The display mode a subcommand draws in: --mode 16 (the default) or 4 colours.
+void AddModeOption(CLI::App& command, int& mode);
+app::DisplayChoice ChoiceOfMode(int mode);
+
+}  // namespace zoba

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/room_grid.h"
+
+namespace zoba {
+
+// How the rooms look as Tiled maps: one map a room, its cells a tile layer whose tile
+// ids are the cell values, and a locked layer with the room's markers above it.
+inline constexpr std::string_view kRoomLayerName = "room";
+inline constexpr std::string_view kMarkerLayerName = "markers";
+inline constexpr std::string_view kWorldFileName = "zoba.world";
+inline constexpr std::string_view kMarkerTilesetName = "markers";
+inline constexpr std::string_view kMarkerTilesetFile = "markers.tsx";
+inline constexpr int kTilePx = 16;
+
+// Every 16-bit cell value is a tile id of the room's tileset, those without an image
+// included, so the marker tiles come after all of them.
+inline constexpr std::uint32_t kRoomFirstGid = 1;
+inline constexpr std::uint32_t kTileIdCount = 1U << 16U;
+inline constexpr std::uint32_t kMarkerFirstGid = kRoomFirstGid + kTileIdCount;
+
+// A cell value as a tile id and back: the 16 bits as they stand.
+constexpr std::uint32_t TileIdOf(data::TileCode code) { return static_cast<std::uint16_t>(code); }
+constexpr data::TileCode CodeOfTileId(std::uint32_t id) { return static_cast<data::TileCode>(id); }
+
+// "room01.tmx" to "room25.tmx".
+std::string MapFileName(int room);
+// The tileset of a room style, '0' or '1': its name in the maps and its file.
+std::string RoomTilesetName(char style);
+std::string RoomTilesetFile(char style);
+// The picture of a tileset file.
+std::string TilesetPictureFile(std::string_view tilesetFile);
+
+// One room as a map gives it.
+struct RoomMap {
+  int room = 0;
+  data::RoomGrid grid;
+};
+
+}  // namespace zoba
