@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   libsdl2-dev libcli11-dev libpng-dev
+  libpugixml-dev nlohmann-json3-dev zlib1g-dev libb64-dev tiled
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xdotool x11-apps x11-utils imagemagick

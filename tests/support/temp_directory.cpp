@@ -21,19 +21,23 @@ TempDirectory::~TempDirectory() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-void TempDirectory::Write(const std::string& name, const std::string& bytes) const {
-  std::ofstream(PathOf(name), std::ios::binary) << bytes;
-}
+void TempDirectory::Write(const std::string& name, const std::string& bytes) const { WriteFile(PathOf(name), bytes); }
 
 void TempDirectory::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
   Write(name, std::string(bytes.begin(), bytes.end()));
 }
 
-std::string TempDirectory::Read(const std::string& name) const {
-  std::ifstream file(PathOf(name), std::ios::binary);
+std::string TempDirectory::Read(const std::string& name) const { return ReadFile(PathOf(name)); }
+
+std::string TempDirectory::ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+void TempDirectory::WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 bool TempDirectory::Exists(const std::string& name) const { return std::filesystem::exists(PathOf(name)); }

@@ -22,6 +22,10 @@ class TempDirectory {
   std::string Read(const std::string& name) const;
   bool Exists(const std::string& name) const;
 
+  // Any file, by its path.
+  static std::string ReadFile(const std::string& path);
+  static void WriteFile(const std::string& path, const std::string& bytes);
+
  private:
   std::string path_;
 };

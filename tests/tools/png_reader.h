@@ -21,4 +21,14 @@ struct IndexedPicture {
 // Throws std::runtime_error for a file that is not an 8-bit indexed PNG.
 IndexedPicture ReadIndexedPng(const std::string& path);
 
+// Any PNG as 8-bit red, green, blue and alpha, four bytes a pixel, row by row.
+struct RgbaPicture {
+  int widthPx = 0;
+  int heightPx = 0;
+  std::vector<std::uint8_t> bytes;
+
+  const std::uint8_t* At(int x, int y) const { return &bytes.at(static_cast<std::size_t>(4 * (y * widthPx + x))); }
+};
+RgbaPicture ReadRgbaPng(const std::string& path);
+
 }  // namespace testing_support

@@ -21,12 +21,14 @@ std::string Slurp(const std::string& path) {
 
 }  // namespace
 
-CommandResult RunZoba(const std::string& arguments) {
+CommandResult RunZoba(const std::string& arguments) { return RunCommand(std::string(ZOBA_BINARY) + " " + arguments); }
+
+CommandResult RunCommand(const std::string& commandLine) {
   static int counter = 0;
   std::string base = (std::filesystem::temp_directory_path() /
                       ("zoba-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
                          .string();
-  std::string command = std::string(ZOBA_BINARY) + " " + arguments + " >" + base + ".out 2>" + base + ".err";
+  std::string command = "( " + commandLine + " ) >" + base + ".out 2>" + base + ".err";
   int status = std::system(command.c_str());
   CommandResult result;
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

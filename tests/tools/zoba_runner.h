@@ -10,6 +10,9 @@ struct CommandResult {
   std::string err;
 };
 
+// Runs a command line through the shell, its output captured.
+CommandResult RunCommand(const std::string& commandLine);
+
 // Runs the zoba binary of this build with the arguments (already quoted for the shell).
 CommandResult RunZoba(const std::string& arguments);
 

@@ -19,8 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMarkerTileCount = 2;
-
 struct ExportOptions {
   std::string directory = ".";
   int mode = 16;

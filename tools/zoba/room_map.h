@@ -17,11 +17,14 @@ inline constexpr std::string_view kMarkerTilesetName = "markers";
 inline constexpr std::string_view kMarkerTilesetFile = "markers.tsx";
 inline constexpr int kTilePx = 16;
 
-// Every 16-bit cell value is a tile id of the room's tileset, those without an image
-// included, so the marker tiles come after all of them.
-inline constexpr std::uint32_t kRoomFirstGid = 1;
+// The marker tiles come first. Every 16-bit cell value is a tile id of the room's
+// tileset, those without an image included, and Tiled numbers a map's tilesets anew
+// from their tile counts when it saves: only the last tileset of a map can hold ids
+// beyond its pictures without running into the next one.
+inline constexpr std::uint32_t kMarkerFirstGid = 1;
+inline constexpr int kMarkerTileCount = 2;
+inline constexpr std::uint32_t kRoomFirstGid = kMarkerFirstGid + kMarkerTileCount;
 inline constexpr std::uint32_t kTileIdCount = 1U << 16U;
-inline constexpr std::uint32_t kMarkerFirstGid = kRoomFirstGid + kTileIdCount;
 
 // A cell value as a tile id and back: the 16 bits as they stand.
 constexpr std::uint32_t TileIdOf(data::TileCode code) { return static_cast<std::uint16_t>(code); }

@@ -110,8 +110,8 @@ std::string RoomMapText(int room, const data::RoomGrid& grid) {
   AddProperty(properties, "style", nullptr, std::string(1, data::RoomStyle(room)));
   // As the sidebar shows it, with its leading zero.
   AddProperty(properties, "gems", nullptr, std::string(data::GemCountText(room)));
-  AddTilesetReference(map, kRoomFirstGid, RoomTilesetFile(data::RoomStyle(room)));
   AddTilesetReference(map, kMarkerFirstGid, std::string(kMarkerTilesetFile));
+  AddTilesetReference(map, kRoomFirstGid, RoomTilesetFile(data::RoomStyle(room)));
   AddTileLayer(map, 1, kRoomLayerName, RoomGids(grid), false);
   AddTileLayer(map, 2, kMarkerLayerName, MarkerGids(room), true);
   return XmlText(document);
