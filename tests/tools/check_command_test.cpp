@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/room_file.h"
 #include "data/room_image.h"
 #include "tests/support/temp_directory.h"
+#include "tests/tools/every_code_game.h"
 #include "tests/tools/zoba_runner.h"
 
 namespace zoba {
@@ -24,9 +24,7 @@ class Check : public ::testing::Test {
   }
   void PutCode(int room, int column, int row, data::TileCode code) {
     std::string file = folder.Read("ZOBA.ROO");
-    auto at = static_cast<std::size_t>(data::RoomCellsOffset(room) + 2 * (16 * (row - 1) + (column - 1)));
-    file[at] = static_cast<char>(code & 0xFF);
-    file[at + 1] = static_cast<char>((code >> 8) & 0xFF);
+    testing_support::PutCode(file, room, column, row, code);
     folder.Write("ZOBA.ROO", file);
   }
   // The first gem of the room, row by row.

@@ -13,6 +13,7 @@
 #include "platform/video.h"
 #include "tests/support/play_session.h"
 #include "tests/support/temp_directory.h"
+#include "tests/tools/every_code_game.h"
 #include "tests/tools/png_reader.h"
 #include "tests/tools/zoba_runner.h"
 
@@ -20,7 +21,10 @@ namespace zoba {
 namespace {
 
 using platform::ScreenMode;
+using testing_support::EveryCodeGame;
 using testing_support::IndexedPicture;
+using testing_support::kEveryCode;
+using testing_support::PutCode;
 using testing_support::ReadIndexedPng;
 using testing_support::RunZoba;
 using testing_support::TempDirectory;
@@ -35,46 +39,9 @@ constexpr int kOverviewPitchXPx = 264;
 constexpr int kOverviewPitchYPx = 210;
 constexpr int kLabelHeightPx = 10;
 
-const std::array<std::string, 6> kGameFiles{"ZOBA.ROO", "ZOBA.DAT", "ZOBA.TIT",
-                                            "ZOBA.EGA", "ZOBA.CGA", "ZUZAREVE.TXT"};
-
-// Every code with an image, 12 drawn like 11, and codes without one, on the last row.
-constexpr std::array<std::int16_t, 16> kEveryCode{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -1, 1000};
-
-void PutCode(std::string& file, int room, int column, int row, std::int16_t code) {
-  auto at = static_cast<std::size_t>(data::RoomCellsOffset(room) + 2 * (16 * (row - 1) + (column - 1)));
-  file[at] = static_cast<char>(code & 0xFF);
-  file[at + 1] = static_cast<char>((code >> 8) & 0xFF);
-}
-
-// The demo folder with every code in the last row of rooms 1 (style "0") and 6 (style "1").
-class DemoGame {
- public:
-  static const DemoGame& Made() {
-    static const DemoGame game;
-    return game;
-  }
-  // A folder of its own with the game's files.
-  void CopyInto(const TempDirectory& folder) const {
-    for (const std::string& name : kGameFiles) folder.Write(name, source_.Read(name));
-  }
-
- private:
-  DemoGame() {
-    auto made = RunZoba("demo --force " + source_.Path());
-    if (made.exitStatus != 0) throw std::runtime_error("zoba demo failed: " + made.err);
-    std::string rooms = source_.Read("ZOBA.ROO");
-    for (int room : {1, 6}) {
-      for (int column = 1; column <= 16; ++column) PutCode(rooms, room, column, 12, kEveryCode[column - 1]);
-    }
-    source_.Write("ZOBA.ROO", rooms);
-  }
-  TempDirectory source_;
-};
-
 class Render : public ::testing::Test {
  protected:
-  void SetUp() override { DemoGame::Made().CopyInto(folder); }
+  void SetUp() override { EveryCodeGame::Made().CopyInto(folder); }
   testing_support::CommandResult Run(const std::string& arguments) {
     return RunZoba("render " + arguments + " --dir " + folder.Path());
   }
@@ -258,7 +225,7 @@ TEST_F(Render, AnErrorIsOneLineThatNamesTheFileAndWritesNothing) {
   };
   for (const Case& c : cases) {
     TempDirectory game;
-    DemoGame::Made().CopyInto(game);
+    EveryCodeGame::Made().CopyInto(game);
     std::string bytes = c.file.empty() ? "" : game.Read(c.file);
     if (c.fault == Fault::Removed) std::filesystem::remove(game.PathOf(c.file));
     if (c.fault == Fault::Cut) game.Write(c.file, bytes.substr(0, c.cutToBytes));

@@ -12,6 +12,7 @@
 #include "data/room_file.h"
 #include "data/room_image.h"
 #include "tests/support/temp_directory.h"
+#include "tests/tools/every_code_game.h"
 #include "tests/tools/layer_encoding.h"
 #include "tests/tools/png_reader.h"
 #include "tests/tools/zoba_runner.h"
@@ -20,61 +21,38 @@ namespace zoba {
 namespace {
 
 using testing_support::CommandResult;
+using testing_support::EveryCodeGame;
+using testing_support::PutCode;
 using testing_support::RunCommand;
 using testing_support::RunZoba;
 using testing_support::TempDirectory;
 
-const std::array<std::string, 6> kGameFiles{"ZOBA.ROO", "ZOBA.DAT", "ZOBA.TIT",
-                                            "ZOBA.EGA", "ZOBA.CGA", "ZUZAREVE.TXT"};
 // Exported maps number the two marker tiles first, then the room's codes.
 constexpr std::uint32_t kFirstRoomGid = 3;
-// Every code with an image and codes without one, in the last row of a room of each style.
-constexpr std::array<std::int16_t, 16> kEveryCode{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -1, -32768};
-
-void PutCode(std::string& file, int room, int column, int row, std::int16_t code) {
-  auto at = static_cast<std::size_t>(data::RoomCellsOffset(room) + 2 * (16 * (row - 1) + (column - 1)));
-  file[at] = static_cast<char>(code & 0xFF);
-  file[at + 1] = static_cast<char>((code >> 8) & 0xFF);
-}
 
 data::RoomGrid RoomOf(const std::string& file, int room) {
   return data::RoomFromBytes(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()), room);
 }
 
-// The demo game with every code in rooms 1 (style "0") and 6 (style "1"), made once.
-class TiledGame {
+// Tiled keeps its settings under a home of its own, never the real one.
+class TiledHome {
  public:
-  static const TiledGame& Made() {
-    static const TiledGame game;
-    return game;
+  static const TiledHome& Made() {
+    static const TiledHome home;
+    return home;
   }
-  void CopyInto(const TempDirectory& folder) const {
-    for (const std::string& name : kGameFiles) folder.Write(name, source_.Read(name));
-  }
-  // Tiled keeps its settings under a home of its own, never the real one.
   std::string Environment() const {
     return "env HOME=" + home_.Path() + " XDG_CONFIG_HOME=" + home_.Path() + " XDG_CACHE_HOME=" + home_.Path() +
            " XDG_DATA_HOME=" + home_.Path() + " XDG_RUNTIME_DIR=" + home_.Path() + " QT_QPA_PLATFORM=offscreen ";
   }
 
  private:
-  TiledGame() {
-    auto made = RunZoba("demo --force " + source_.Path());
-    if (made.exitStatus != 0) throw std::runtime_error("zoba demo failed: " + made.err);
-    std::string rooms = source_.Read("ZOBA.ROO");
-    for (int room : {1, 6}) {
-      for (int column = 1; column <= 16; ++column) PutCode(rooms, room, column, 12, kEveryCode[column - 1]);
-    }
-    source_.Write("ZOBA.ROO", rooms);
-    std::filesystem::permissions(home_.Path(), std::filesystem::perms::owner_all);
-  }
-  TempDirectory source_;
   TempDirectory home_;
 };
 
 class Tiled : public ::testing::Test {
  protected:
-  void SetUp() override { TiledGame::Made().CopyInto(folder); }
+  void SetUp() override { EveryCodeGame::Made().CopyInto(folder); }
   std::string Dir() const { return " --dir " + folder.Path(); }
   std::string Export(const std::string& arguments = "") {
     auto result = RunZoba("export " + out + arguments + Dir());
@@ -85,7 +63,7 @@ class Tiled : public ::testing::Test {
     return RunZoba("import " + source + arguments + Dir());
   }
   CommandResult RunTiled(const std::string& program, const std::string& arguments) {
-    return RunCommand(TiledGame::Made().Environment() + program + " " + arguments);
+    return RunCommand(TiledHome::Made().Environment() + program + " " + arguments);
   }
   std::string MapPath(int room) const { return out + "/room" + (room < 10 ? "0" : "") + std::to_string(room) + ".tmx"; }
 
@@ -168,7 +146,7 @@ TEST_F(Tiled, MapsSavedAgainByTiledImportUnchanged) {
     lines += std::string(" '") + (room > 12 ? "--embed-tilesets " : "") + MapPath(room) + " " + MapPath(room) + "'";
   }
   // One start of Tiled a map, eight at a time.
-  auto saved = RunCommand("printf '%s\\n'" + lines + " | " + TiledGame::Made().Environment() + "xargs -P 8 -L 1 " +
+  auto saved = RunCommand("printf '%s\\n'" + lines + " | " + TiledHome::Made().Environment() + "xargs -P 8 -L 1 " +
                           TILED + " --export-map tmx");
   ASSERT_EQ(saved.exitStatus, 0) << saved.err;
   for (int room = 1; room <= 25; ++room) {
