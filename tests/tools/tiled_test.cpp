@@ -135,6 +135,10 @@ TEST_F(Tiled, ExportThenImportLeavesTheRoomFileByteForByte) {
   EXPECT_EQ(imported.out, "");
   EXPECT_EQ(folder.Read("ZOBA.ROO"), before);
   EXPECT_FALSE(folder.Exists("ZOBAROO.BAK"));
+
+  auto missing = Import(out + "/room26.tmx");
+  EXPECT_EQ(missing.exitStatus, 2);
+  EXPECT_EQ(missing.err, "zoba import: " + out + "/room26.tmx: no such file\n");
 }
 
 // Rooms 1 to 12 keep their external tilesets, the others have them embedded by Tiled.

@@ -20,12 +20,12 @@ namespace fs = std::filesystem;
 std::string FileText(const fs::path& path) {
   std::error_code error;
   if (!fs::is_regular_file(path, error)) {
-    throw MapFault(path.string() + (fs::exists(path, error) ? ": not a file" : ": no such file"));
+    throw MapFault(fs::exists(path, error) ? "not a file" : "no such file");
   }
   std::ifstream file(path, std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
-  if (!file) throw MapFault(path.string() + ": cannot be read (" + std::strerror(errno) + ")");
+  if (!file) throw MapFault(std::string("cannot be read (") + std::strerror(errno) + ")");
   return text.str();
 }
 
@@ -41,7 +41,7 @@ RoomMap ReadRoomMapFile(const fs::path& path) {
       try {
         return FileText(path.parent_path() / source);
       } catch (const MapFault& fault) {
-        throw MapFault(std::string("the tileset ") + fault.what());
+        throw MapFault("the tileset " + (path.parent_path() / source).string() + ": " + fault.what());
       }
     });
   } catch (const MapFault& fault) {
@@ -58,7 +58,7 @@ std::vector<fs::path> WorldMaps(const fs::path& world) {
   } catch (const nlohmann::json::exception& error) {
     throw ToolError(world.string() + ": not a Tiled world (" + error.what() + ")");
   } catch (const MapFault& fault) {
-    throw ToolError(fault.what());
+    throw ToolError(world.string() + ": " + fault.what());
   }
   if (maps.empty()) throw ToolError(world.string() + ": the world places no maps");
   return maps;
