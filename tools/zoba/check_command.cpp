@@ -3,7 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "app/start_up.h"
+#include "data/game_file_names.h"
 #include "tools/zoba/game_folder.h"
 #include "tools/zoba/room_rules.h"
 #include "tools/zoba/subcommand.h"
@@ -36,7 +36,7 @@ void PrintJson(const std::vector<Finding>& findings) {
 }
 
 int Check(const CheckOptions& options) {
-  AllRooms rooms = ReadAllRooms(GameFolder(options.directory).Read(app::kRoomFileName), app::kRoomFileName);
+  AllRooms rooms = ReadAllRooms(GameFolder(options.directory).Read(data::kRoomFileName), data::kRoomFileName);
   std::vector<Finding> findings;
   for (int room = 1; room <= data::kRoomCount; ++room) {
     std::vector<Finding> found = CheckRoom(room, rooms[static_cast<std::size_t>(room - 1)]);

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/start_up.h"
+#include "data/game_file_names.h"
 #include "data/room_tables.h"
 #include "tools/zoba/game_folder.h"
 #include "tools/zoba/mode_option.h"
@@ -52,7 +52,7 @@ void WriteMarkerTileset(RoomRenderer& renderer, const fs::path& folder) {
 }
 
 int Export(const ExportOptions& options) {
-  AllRooms rooms = ReadAllRooms(GameFolder(options.directory).Read(app::kRoomFileName), app::kRoomFileName);
+  AllRooms rooms = ReadAllRooms(GameFolder(options.directory).Read(data::kRoomFileName), data::kRoomFileName);
   RoomRenderer renderer(options.directory, ChoiceOfMode(options.mode));
   WriteFolderWhole(options.output, options.force, std::string(kWorldFileName), [&](const fs::path& folder) {
     WriteRoomTilesets(renderer, folder);

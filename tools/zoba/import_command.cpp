@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/start_up.h"
+#include "data/game_file_names.h"
 #include "data/room_file.h"
 #include "platform/files.h"
 #include "platform/run_time_error.h"
@@ -32,10 +33,10 @@ struct RoomChange {
 // As at the editor's first start: a missing or empty backup receives the room file as
 // it was before anything is written to it.
 void KeepBackup(platform::Files& files, const std::vector<std::uint8_t>& roomFile) {
-  files.OpenForBytes(app::kBackupFileName, app::kBackupFileNumber);
+  files.OpenForBytes(data::kBackupFileName, app::kBackupFileNumber);
   bool empty = files.FileLength(app::kBackupFileNumber) == 0;
   files.CloseFile(app::kBackupFileNumber);
-  if (empty) files.System().Replace(files.ResolveName(app::kBackupFileName), roomFile);
+  if (empty) files.System().Replace(files.ResolveName(data::kBackupFileName), roomFile);
 }
 
 void WriteChanges(const std::string& directory, const std::vector<RoomChange>& changes,
@@ -44,25 +45,25 @@ void WriteChanges(const std::string& directory, const std::vector<RoomChange>& c
   platform::Files files(*disk);
   try {
     KeepBackup(files, roomFile);
-    files.OpenForBytes(app::kRoomFileName, data::kRoomFileNumber);
+    files.OpenForBytes(data::kRoomFileName, data::kRoomFileNumber);
     for (const RoomChange& change : changes) data::WriteChangedCells(files, change.room, change.before, change.after);
     files.CloseAll();
   } catch (const platform::RunTimeError& error) {
-    throw ToolError(std::string(app::kRoomFileName) + ": " + error.what());
+    throw ToolError(std::string(data::kRoomFileName) + ": " + error.what());
   }
 }
 
 int Import(const ImportOptions& options) {
   std::vector<RoomMap> maps = ReadRoomMaps(options.source);
-  std::vector<std::uint8_t> roomFile = GameFolder(options.directory).Read(app::kRoomFileName);
+  std::vector<std::uint8_t> roomFile = GameFolder(options.directory).Read(data::kRoomFileName);
   std::vector<RoomChange> changes;
   std::ostringstream lines;
   for (const RoomMap& map : maps) {
-    data::RoomGrid before = WholeRoom(roomFile, app::kRoomFileName, map.room);
+    data::RoomGrid before = WholeRoom(roomFile, data::kRoomFileName, map.room);
     if (PrintCellChanges(lines, map.room, before, map.grid) > 0) changes.push_back({map.room, before, map.grid});
   }
   if (changes.empty()) return 0;
-  std::cout << ChangesHeading(app::kRoomFileName, options.source) << lines.str();
+  std::cout << ChangesHeading(data::kRoomFileName, options.source) << lines.str();
   if (!options.dryRun) WriteChanges(options.directory, changes, roomFile);
   return 0;
 }

@@ -7,8 +7,8 @@ void AddModeOption(CLI::App& command, int& mode) {
       ->check(CLI::IsMember({4, 16}));
 }
 
-app::DisplayChoice ChoiceOfMode(int mode) {
-  return mode == 4 ? app::DisplayChoice::Colour4 : app::DisplayChoice::Colour16;
+editor::DisplayChoice ChoiceOfMode(int mode) {
+  return mode == 4 ? editor::DisplayChoice::Colour4 : editor::DisplayChoice::Colour16;
 }
 
 }  // namespace zoba
