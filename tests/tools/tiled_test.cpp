@@ -101,11 +101,13 @@ TEST_P(TiledRaster, WorldDrawnByTiledEqualsZobaRenderOfEveryRoom) {
   ASSERT_EQ(world.widthPx, 5 * 256);
   ASSERT_EQ(world.heightPx, 5 * 192);
   std::string roomFile = folder.Read("ZOBA.ROO");
+  // zoba render of each room, eight at a time.
+  auto rendered = RunCommand("seq 1 25 | xargs -P 8 -I N " + std::string(ZOBA_BINARY) + " render --no-markers --room N" +
+                             mode + " -o " + folder.PathOf("room-N.png") + Dir());
+  ASSERT_EQ(rendered.exitStatus, 0) << rendered.err;
   for (int room = 1; room <= 25; ++room) {
-    std::string name = "room-" + std::to_string(room) + ".png";
-    auto rendered = RunZoba("render --no-markers --room " + std::to_string(room) + mode + " -o " + folder.PathOf(name) + Dir());
-    ASSERT_EQ(rendered.exitStatus, 0) << rendered.err;
-    testing_support::IndexedPicture alone = testing_support::ReadIndexedPng(folder.PathOf(name));
+    testing_support::IndexedPicture alone =
+        testing_support::ReadIndexedPng(folder.PathOf("room-" + std::to_string(room) + ".png"));
     data::RoomGrid grid = RoomOf(roomFile, room);
     int left = (room - 1) % 5 * 256;
     int top = (room - 1) / 5 * 192;
@@ -126,7 +128,8 @@ TEST_P(TiledRaster, WorldDrawnByTiledEqualsZobaRenderOfEveryRoom) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, TiledRaster, ::testing::Values(16, 4));
+INSTANTIATE_TEST_SUITE_P(BothModes, TiledRaster, ::testing::Values(16, 4),
+                         [](const ::testing::TestParamInfo<int>& mode) { return "Colours" + std::to_string(mode.param); });
 
 TEST_F(Tiled, ExportThenImportLeavesTheRoomFileByteForByte) {
   std::string before = folder.Read("ZOBA.ROO");
@@ -149,8 +152,8 @@ TEST_F(Tiled, MapsSavedAgainByTiledImportUnchanged) {
   for (int room = 1; room <= 25; ++room) {
     lines += std::string(" '") + (room > 12 ? "--embed-tilesets " : "") + MapPath(room) + " " + MapPath(room) + "'";
   }
-  // One start of Tiled a map, eight at a time.
-  auto saved = RunCommand("printf '%s\\n'" + lines + " | " + TiledHome::Made().Environment() + "xargs -P 8 -L 1 " +
+  // One start of Tiled a map, one after another: side by side they wait on each other.
+  auto saved = RunCommand("printf '%s\\n'" + lines + " | " + TiledHome::Made().Environment() + "xargs -L 1 " +
                           TILED + " --export-map tmx");
   ASSERT_EQ(saved.exitStatus, 0) << saved.err;
   for (int room = 1; room <= 25; ++room) {
@@ -231,6 +234,11 @@ TEST_F(Tiled, BadMapsChangeNothingAndNameTheFile) {
          TempDirectory::WriteFile(map, text.substr(0, text.size() / 2));
        },
        "the map is not whole XML"},
+      {"room twice", 9,
+       [](const std::string& o, const std::string& map) {
+         std::filesystem::copy_file(o + "/room03.tmx", map, std::filesystem::copy_options::overwrite_existing);
+       },
+       "room 3 comes twice in " + out},
       {"missing tileset", 6, [](const std::string& o, const std::string&) { std::filesystem::remove(o + "/style1.tsx"); },
        "the tileset " + out + "/style1.tsx: no such file"},
   };
