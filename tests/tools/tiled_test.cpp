@@ -102,8 +102,8 @@ TEST_P(TiledRaster, WorldDrawnByTiledEqualsZobaRenderOfEveryRoom) {
   ASSERT_EQ(world.heightPx, 5 * 192);
   std::string roomFile = folder.Read("ZOBA.ROO");
   // zoba render of each room, eight at a time.
-  auto rendered = RunCommand("seq 1 25 | xargs -P 8 -I N " + std::string(ZOBA_BINARY) + " render --no-markers --room N" +
-                             mode + " -o " + folder.PathOf("room-N.png") + Dir());
+  auto rendered = RunCommand("seq 1 25 | xargs -P 8 -I {} " + std::string(ZOBA_BINARY) + " render --no-markers --room {}" +
+                             mode + " -o " + folder.PathOf("room-{}.png") + Dir());
   ASSERT_EQ(rendered.exitStatus, 0) << rendered.err;
   for (int room = 1; room <= 25; ++room) {
     testing_support::IndexedPicture alone =
