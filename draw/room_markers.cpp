@@ -49,8 +49,9 @@ constexpr std::string_view kCaption = "The Crypt of Zobari!";
 }  // namespace
 
 std::span<const MarkerPlacement> MarkersOf(int room) {
-  auto [first, last] = std::equal_range(kMarkerTable.begin(), kMarkerTable.end(), MarkerPlacement{room, 0, 0, 0},
-                                        [](const MarkerPlacement& a, const MarkerPlacement& b) { return a.room < b.room; });
+  auto [first, last] =
+      std::equal_range(kMarkerTable.begin(), kMarkerTable.end(), MarkerPlacement{room, 0, 0, 0},
+                       [](const MarkerPlacement& a, const MarkerPlacement& b) { return a.room < b.room; });
   return {first, last};
 }
 

@@ -24,7 +24,8 @@ std::string TilesetText(const std::string& source) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
-    zoba::RoomMap room = zoba::ReadRoomMap(std::string_view(reinterpret_cast<const char*>(data), size), TilesetText);
+    zoba::RoomMap room =
+        zoba::ReadRoomMap(std::string_view(reinterpret_cast<const char*>(data), size), TilesetText);
     if (room.room < 1 || room.room > 25) __builtin_trap();
   } catch (const zoba::MapFault&) {
   }

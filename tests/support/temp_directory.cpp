@@ -21,7 +21,9 @@ TempDirectory::~TempDirectory() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-void TempDirectory::Write(const std::string& name, const std::string& bytes) const { WriteFile(PathOf(name), bytes); }
+void TempDirectory::Write(const std::string& name, const std::string& bytes) const {
+  WriteFile(PathOf(name), bytes);
+}
 
 void TempDirectory::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
   Write(name, std::string(bytes.begin(), bytes.end()));

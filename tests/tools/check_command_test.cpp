@@ -14,7 +14,8 @@ using testing_support::RunZoba;
 
 constexpr data::TileCode kGem = 2;
 // The demo's room 18 holds the bat of code 12 once, on purpose.
-constexpr const char* kDemoWarning = "room 18: column 13 row 9 holds 12, drawn like 11 but not in the palette\n";
+constexpr const char* kDemoWarning =
+    "room 18: column 13 row 9 holds 12, drawn like 11 but not in the palette\n";
 
 class Check : public ::testing::Test {
  protected:
@@ -57,16 +58,19 @@ TEST_F(Check, NamesExactlyTheRoomsWithAGemTooFewACodeWithoutAnImageAndAMarkerOve
   PutCode(1, 8, 2, 1);  // under room 1's start marker
   auto checked = Run();
   EXPECT_EQ(checked.exitStatus, 1);
-  EXPECT_EQ(checked.out, "room 1: the start marker stands on column 8 row 2, which holds 1, not floor\n"
-                         "room 4: 22 gems, the sidebar says 23\n"
-                         "room 9: column 5 row 6 holds 13, a code without an image\n"
-                         "room 18: column 13 row 9 holds 12, drawn like 11 but not in the palette\n"
-                         "room 21: column 3 row 3 holds -1, a code without an image\n");
+  EXPECT_EQ(checked.out,
+            "room 1: the start marker stands on column 8 row 2, which holds 1, not floor\n"
+            "room 4: 22 gems, the sidebar says 23\n"
+            "room 9: column 5 row 6 holds 13, a code without an image\n"
+            "room 18: column 13 row 9 holds 12, drawn like 11 but not in the palette\n"
+            "room 21: column 3 row 3 holds -1, a code without an image\n");
   EXPECT_EQ(checked.err, "2 errors, 3 warnings\n");
 
   auto json = nlohmann::json::parse(Run(" --json").out);
   ASSERT_EQ(json.size(), 5U);
-  EXPECT_EQ(json[1], nlohmann::json({{"room", 4}, {"severity", "warning"}, {"finding", "22 gems, the sidebar says 23"}}));
+  EXPECT_EQ(
+      json[1],
+      nlohmann::json({{"room", 4}, {"severity", "warning"}, {"finding", "22 gems, the sidebar says 23"}}));
   EXPECT_EQ(json[2]["severity"], "error");
   EXPECT_EQ(json[2]["column"], 5);
   EXPECT_EQ(json[2]["row"], 6);

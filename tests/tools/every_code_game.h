@@ -9,7 +9,8 @@
 namespace testing_support {
 
 // Every code with an image, 12 drawn like 11, and codes without one, on the last row.
-inline constexpr std::array<std::int16_t, 16> kEveryCode{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, -1, 1000};
+inline constexpr std::array<std::int16_t, 16> kEveryCode{0, 1, 2,  3,  4,  5,  6,  7,
+                                                         8, 9, 10, 11, 12, 13, -1, 1000};
 
 // Sets one cell in the bytes of a room file.
 void PutCode(std::string& file, int room, int column, int row, std::int16_t code);

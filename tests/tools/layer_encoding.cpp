@@ -40,8 +40,8 @@ std::string Base64Layer(const std::vector<std::uint32_t>& gids, std::string_view
   std::string code(2 * bytes.size() + 8, '\0');
   base64_encodestate state;
   base64_init_encodestate(&state);
-  int length = base64_encode_block(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()),
-                                   code.data(), &state);
+  int length = base64_encode_block(reinterpret_cast<const char*>(bytes.data()),
+                                   static_cast<int>(bytes.size()), code.data(), &state);
   length += base64_encode_blockend(code.data() + length, &state);
   code.resize(static_cast<std::size_t>(length));
   // libb64 breaks its lines; Tiled writes one.

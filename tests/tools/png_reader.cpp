@@ -69,7 +69,8 @@ RgbaPicture ReadRgbaPng(const std::string& path) {
   for (int y = 0; y < picture.heightPx; ++y) {
     for (int x = 0; x < picture.widthPx; ++x) {
       const png_byte* pixel = rows[y] + (alpha ? 4 : 3) * x;
-      picture.bytes.insert(picture.bytes.end(), {pixel[0], pixel[1], pixel[2], alpha ? pixel[3] : png_byte{255}});
+      picture.bytes.insert(picture.bytes.end(),
+                           {pixel[0], pixel[1], pixel[2], alpha ? pixel[3] : png_byte{255}});
     }
   }
   return picture;

@@ -27,7 +27,9 @@ struct RgbaPicture {
   int heightPx = 0;
   std::vector<std::uint8_t> bytes;
 
-  const std::uint8_t* At(int x, int y) const { return &bytes.at(static_cast<std::size_t>(4 * (y * widthPx + x))); }
+  const std::uint8_t* At(int x, int y) const {
+    return &bytes.at(static_cast<std::size_t>(4 * (y * widthPx + x)));
+  }
 };
 RgbaPicture ReadRgbaPng(const std::string& path);
 

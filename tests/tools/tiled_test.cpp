@@ -31,7 +31,8 @@ using testing_support::TempDirectory;
 constexpr std::uint32_t kFirstRoomGid = 3;
 
 data::RoomGrid RoomOf(const std::string& file, int room) {
-  return data::RoomFromBytes(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()), room);
+  return data::RoomFromBytes(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()),
+                             room);
 }
 
 // Tiled keeps its settings under a home of its own, never the real one.
@@ -42,8 +43,9 @@ class TiledHome {
     return home;
   }
   std::string Environment() const {
-    return "env HOME=" + home_.Path() + " XDG_CONFIG_HOME=" + home_.Path() + " XDG_CACHE_HOME=" + home_.Path() +
-           " XDG_DATA_HOME=" + home_.Path() + " XDG_RUNTIME_DIR=" + home_.Path() + " QT_QPA_PLATFORM=offscreen ";
+    return "env HOME=" + home_.Path() + " XDG_CONFIG_HOME=" + home_.Path() +
+           " XDG_CACHE_HOME=" + home_.Path() + " XDG_DATA_HOME=" + home_.Path() +
+           " XDG_RUNTIME_DIR=" + home_.Path() + " QT_QPA_PLATFORM=offscreen ";
   }
 
  private:
@@ -65,7 +67,9 @@ class Tiled : public ::testing::Test {
   CommandResult RunTiled(const std::string& program, const std::string& arguments) {
     return RunCommand(TiledHome::Made().Environment() + program + " " + arguments);
   }
-  std::string MapPath(int room) const { return out + "/room" + (room < 10 ? "0" : "") + std::to_string(room) + ".tmx"; }
+  std::string MapPath(int room) const {
+    return out + "/room" + (room < 10 ? "0" : "") + std::to_string(room) + ".tmx";
+  }
 
   TempDirectory folder;
   TempDirectory exports;
@@ -73,7 +77,8 @@ class Tiled : public ::testing::Test {
 };
 
 // The room layer's data of an exported map, replaced by these ids in CSV or base64.
-void SetRoomLayer(const std::string& path, const std::vector<std::uint32_t>& gids, const std::string& compression = "csv") {
+void SetRoomLayer(const std::string& path, const std::vector<std::uint32_t>& gids,
+                  const std::string& compression = "csv") {
   std::string text = testing_support::TempDirectory::ReadFile(path);
   std::size_t start = text.find("<data encoding=\"csv\">");
   std::size_t end = text.find("</data>", start);
@@ -102,8 +107,9 @@ TEST_P(TiledRaster, WorldDrawnByTiledEqualsZobaRenderOfEveryRoom) {
   ASSERT_EQ(world.heightPx, 5 * 192);
   std::string roomFile = folder.Read("ZOBA.ROO");
   // zoba render of each room, eight at a time.
-  auto rendered = RunCommand("seq 1 25 | xargs -P 8 -I {} " + std::string(ZOBA_BINARY) + " render --no-markers --room {}" +
-                             mode + " -o " + folder.PathOf("room-{}.png") + Dir());
+  auto rendered =
+      RunCommand("seq 1 25 | xargs -P 8 -I {} " + std::string(ZOBA_BINARY) +
+                 " render --no-markers --room {}" + mode + " -o " + folder.PathOf("room-{}.png") + Dir());
   ASSERT_EQ(rendered.exitStatus, 0) << rendered.err;
   for (int room = 1; room <= 25; ++room) {
     testing_support::IndexedPicture alone =
@@ -129,7 +135,9 @@ TEST_P(TiledRaster, WorldDrawnByTiledEqualsZobaRenderOfEveryRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, TiledRaster, ::testing::Values(16, 4),
-                         [](const ::testing::TestParamInfo<int>& mode) { return "Colours" + std::to_string(mode.param); });
+                         [](const ::testing::TestParamInfo<int>& mode) {
+                           return "Colours" + std::to_string(mode.param);
+                         });
 
 TEST_F(Tiled, ExportThenImportLeavesTheRoomFileByteForByte) {
   std::string before = folder.Read("ZOBA.ROO");
@@ -150,7 +158,8 @@ TEST_F(Tiled, MapsSavedAgainByTiledImportUnchanged) {
   Export();
   std::string lines;
   for (int room = 1; room <= 25; ++room) {
-    lines += std::string(" '") + (room > 12 ? "--embed-tilesets " : "") + MapPath(room) + " " + MapPath(room) + "'";
+    lines += std::string(" '") + (room > 12 ? "--embed-tilesets " : "") + MapPath(room) + " " +
+             MapPath(room) + "'";
   }
   // One start of Tiled a map, one after another: side by side they wait on each other.
   auto saved = RunCommand("printf '%s\\n'" + lines + " | " + TiledHome::Made().Environment() + "xargs -L 1 " +
@@ -175,7 +184,7 @@ TEST_F(Tiled, EditsInCsvAndZlibImportAsExactlyThoseCells) {
   SetRoomLayer(MapPath(3), room3);
   std::vector<std::uint32_t> room7 = GidsOf(RoomOf(before, 7));
   room7[0] = kFirstRoomGid + 0xFFFB;  // -5, a code without an image
-  room7[191] = 0;         // erased in Tiled: floor
+  room7[191] = 0;                     // erased in Tiled: floor
   SetRoomLayer(MapPath(7), room7, "zlib");
   std::string lines = "room 3 column 5 row 2: " + std::to_string(RoomOf(before, 3).At(5, 2)) + " -> 9\n" +
                       "room 7 column 1 row 1: " + std::to_string(RoomOf(before, 7).At(1, 1)) + " -> -5\n" +
@@ -226,7 +235,8 @@ TEST_F(Tiled, BadMapsChangeNothingAndNameTheFile) {
       {"flipped", 9, cell(0x80000000U | 3U), "column 3 row 4: a flipped or rotated tile"},
       {"marker tile", 9, cell(2), "column 3 row 4: a tile of the tileset \"markers\", not of a room tileset"},
       {"flipped", 9, cell(0x40000000U | 5U), "column 3 row 4: a flipped or rotated tile"},
-      {"wrong size", 9, [&](const std::string&, const std::string& map) { replace(map, "height=\"12\"", "height=\"13\""); },
+      {"wrong size", 9,
+       [&](const std::string&, const std::string& map) { replace(map, "height=\"12\"", "height=\"13\""); },
        "the map's height is 13, not 12"},
       {"cut off", 9,
        [](const std::string&, const std::string& map) {
@@ -236,10 +246,12 @@ TEST_F(Tiled, BadMapsChangeNothingAndNameTheFile) {
        "the map is not whole XML"},
       {"room twice", 9,
        [](const std::string& o, const std::string& map) {
-         std::filesystem::copy_file(o + "/room03.tmx", map, std::filesystem::copy_options::overwrite_existing);
+         std::filesystem::copy_file(o + "/room03.tmx", map,
+                                    std::filesystem::copy_options::overwrite_existing);
        },
        "room 3 comes twice in " + out},
-      {"missing tileset", 6, [](const std::string& o, const std::string&) { std::filesystem::remove(o + "/style1.tsx"); },
+      {"missing tileset", 6,
+       [](const std::string& o, const std::string&) { std::filesystem::remove(o + "/style1.tsx"); },
        "the tileset " + out + "/style1.tsx: no such file"},
   };
   for (const BadMap& map : bad) {
@@ -251,7 +263,8 @@ TEST_F(Tiled, BadMapsChangeNothingAndNameTheFile) {
     map.spoil(out, MapPath(9));
     auto imported = Import(out);
     EXPECT_EQ(imported.exitStatus, 2) << map.what;
-    EXPECT_EQ(imported.err.rfind("zoba import: " + MapPath(map.room) + ": " + map.told, 0), 0U) << imported.err;
+    EXPECT_EQ(imported.err.rfind("zoba import: " + MapPath(map.room) + ": " + map.told, 0), 0U)
+        << imported.err;
     EXPECT_EQ(imported.out, "") << map.what;
     EXPECT_EQ(folder.Read("ZOBA.ROO"), before) << map.what;
     EXPECT_FALSE(folder.Exists("ZOBAROO.BAK")) << map.what;

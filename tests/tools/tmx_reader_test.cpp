@@ -1,10 +1,11 @@
+#include "tools/zoba/tmx_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/tools/layer_encoding.h"
-#include "tools/zoba/tmx_reader.h"
 
 namespace zoba {
 namespace {
@@ -34,10 +35,12 @@ std::string MapText(const std::string& data, const std::string& mapAttributes = 
          R"(tileheight="16" infinite="0" )" +
          mapAttributes + R"(>
  <properties><property name="room" type="int" value="7"/></properties>
- )" + tilesets + R"(
+ )" + tilesets +
+         R"(
  <tileset firstgid="65537" name="markers" tilewidth="16" tileheight="16" tilecount="2"/>
  <layer id="1" name="room" width="16" height="12">
-  )" + data + R"(
+  )" + data +
+         R"(
  </layer>
  <layer id="2" name="markers" width="16" height="12" locked="1"><data encoding="csv">)" +
          CsvLayer(std::vector<std::uint32_t>(192, 0)) + R"(</data></layer>
@@ -45,7 +48,9 @@ std::string MapText(const std::string& data, const std::string& mapAttributes = 
 )";
 }
 
-std::string CsvData(const std::vector<std::uint32_t>& gids) { return R"(<data encoding="csv">)" + CsvLayer(gids) + "</data>"; }
+std::string CsvData(const std::vector<std::uint32_t>& gids) {
+  return R"(<data encoding="csv">)" + CsvLayer(gids) + "</data>";
+}
 
 std::string Base64Data(const std::vector<std::uint32_t>& gids, const std::string& compression) {
   std::string attribute = compression.empty() ? "" : R"( compression=")" + compression + R"(")";
@@ -61,7 +66,8 @@ RoomMap Read(const std::string& text) {
 
 TEST(TmxReader, EveryLayerFormatGivesTheSameCells) {
   std::vector<std::uint32_t> gids = SampleGids();
-  for (const std::string& data : {CsvData(gids), Base64Data(gids, ""), Base64Data(gids, "zlib"), Base64Data(gids, "gzip")}) {
+  for (const std::string& data :
+       {CsvData(gids), Base64Data(gids, ""), Base64Data(gids, "zlib"), Base64Data(gids, "gzip")}) {
     RoomMap room = Read(MapText(data));
     EXPECT_EQ(room.room, 7);
     const auto& cells = room.grid.Cells();
@@ -105,7 +111,8 @@ TEST(TmxReader, RefusesWhatIsNotOneOfOurRoomsWithTheCauseAndTheCell) {
   const std::vector<Fault> faults{
       {MapText(CsvData(WithCell(17, 0x80000003U))), "column 2 row 2: a flipped or rotated tile"},
       {MapText(CsvData(WithCell(5, 0x20000001U))), "column 6 row 1: a flipped or rotated tile"},
-      {MapText(CsvData(WithCell(191, 65537))), "column 16 row 12: a tile of the tileset \"markers\", not of a room tileset"},
+      {MapText(CsvData(WithCell(191, 65537))),
+       "column 16 row 12: a tile of the tileset \"markers\", not of a room tileset"},
       {MapText(CsvData(WithCell(0, 3)), "", R"(<tileset firstgid="5" source="style1.tsx"/>)"),
        "column 1 row 1: the tile id 3 is of no tileset"},
       {MapText(CsvData(WithCell(0, 1)), "", R"(<tileset firstgid="1" source="gone.tsx"/>)"),
@@ -120,17 +127,21 @@ TEST(TmxReader, RefusesWhatIsNotOneOfOurRoomsWithTheCauseAndTheCell) {
       {Replaced(whole, R"(infinite="0")", R"(infinite="1")"), "the map is infinite"},
       {Replaced(whole, R"(value="7")", R"(value="26")"), "the property \"room\" is 26"},
       {Replaced(whole, R"(name="room" width="16")", R"(name="room" width="15")"), "the layer's width is 15"},
-      {Replaced(whole, R"(name="room" width="16")", R"(name="floor" width="16")"), "no tile layer named \"room\""},
-      {Replaced(whole, R"(<property name="room" type="int" value="7"/>)", ""), "the map has no property \"room\""},
+      {Replaced(whole, R"(name="room" width="16")", R"(name="floor" width="16")"),
+       "no tile layer named \"room\""},
+      {Replaced(whole, R"(<property name="room" type="int" value="7"/>)", ""),
+       "the map has no property \"room\""},
       {MapText(R"(<data encoding="csv">1,2,3</data>)"), "the layer holds 3 cells, not 192"},
       {MapText(R"(<data encoding="csv">1,x,3</data>)"), "column 2 row 1: not a tile id in the CSV"},
       {MapText(R"(<data encoding="base64" compression="zstd">KLUv/Q==</data>)"), "compressed with \"zstd\""},
       {MapText(R"(<data><tile gid="1"/></data>)"), "layer data as XML tiles"},
       {MapText(R"(<data encoding="base64">AAAA*AAA</data>)"), "the layer data is not base64"},
       {MapText(R"(<data encoding="base64">AQAAAA==</data>)"), "the layer data holds 4 bytes, not 768"},
-      {MapText(R"(<data encoding="base64" compression="zlib">)" + Base64Layer(gids, "zlib").substr(0, 20) + "</data>"),
+      {MapText(R"(<data encoding="base64" compression="zlib">)" + Base64Layer(gids, "zlib").substr(0, 20) +
+               "</data>"),
        "not whole zlib data"},
-      {MapText(R"(<data encoding="csv"><chunk x="0" y="0" width="16" height="16">1</chunk></data>)"), "in chunks"},
+      {MapText(R"(<data encoding="csv"><chunk x="0" y="0" width="16" height="16">1</chunk></data>)"),
+       "in chunks"},
   };
   for (const Fault& fault : faults) {
     try {

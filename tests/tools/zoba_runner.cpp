@@ -21,7 +21,9 @@ std::string Slurp(const std::string& path) {
 
 }  // namespace
 
-CommandResult RunZoba(const std::string& arguments) { return RunCommand(std::string(ZOBA_BINARY) + " " + arguments); }
+CommandResult RunZoba(const std::string& arguments) {
+  return RunCommand(std::string(ZOBA_BINARY) + " " + arguments);
+}
 
 CommandResult RunCommand(const std::string& commandLine) {
   static int counter = 0;

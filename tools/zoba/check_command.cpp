@@ -48,9 +48,11 @@ int Check(const CheckOptions& options) {
   if (options.json) {
     PrintJson(findings);
   } else {
-    for (const Finding& finding : findings) std::cout << "room " << finding.room << ": " << finding.text << "\n";
-    if (!findings.empty()) std::cerr << errors << (errors == 1 ? " error, " : " errors, ") << warnings
-                                     << (warnings == 1 ? " warning\n" : " warnings\n");
+    for (const Finding& finding : findings)
+      std::cout << "room " << finding.room << ": " << finding.text << "\n";
+    if (!findings.empty())
+      std::cerr << errors << (errors == 1 ? " error, " : " errors, ") << warnings
+                << (warnings == 1 ? " warning\n" : " warnings\n");
   }
   return errors > 0 || (options.strict && warnings > 0) ? kFindingsCount : kClean;
 }
@@ -60,14 +62,16 @@ int Check(const CheckOptions& options) {
 void AddCheck(CLI::App& zoba, int& exitStatus) {
   auto options = std::make_shared<CheckOptions>();
   CLI::App* check = zoba.add_subcommand(
-      "check", "Check the rooms against the game's rules: errors for codes without an image, warnings for a gem "
-               "count other than the sidebar's, code 12, a marker over a cell that is not floor; exit 0 without "
-               "errors, 1 with them, 2 when the game folder cannot be read");
+      "check",
+      "Check the rooms against the game's rules: errors for codes without an image, warnings for a gem "
+      "count other than the sidebar's, code 12, a marker over a cell that is not floor; exit 0 without "
+      "errors, 1 with them, 2 when the game folder cannot be read");
   check->add_flag("--json", options->json, "JSON for scripts");
   check->add_flag("--strict", options->strict, "Warnings count too: exit 1 with any finding");
   check->add_option("--dir", options->directory, "The game folder (default: the current one)")
       ->check(CLI::ExistingDirectory);
-  check->callback([options, &exitStatus] { exitStatus = RunReportingErrors("check", [&] { return Check(*options); }); });
+  check->callback(
+      [options, &exitStatus] { exitStatus = RunReportingErrors("check", [&] { return Check(*options); }); });
 }
 
 }  // namespace zoba

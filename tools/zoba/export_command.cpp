@@ -39,7 +39,8 @@ void WriteRoomTilesets(RoomRenderer& renderer, const fs::path& folder) {
     int room = 1 + static_cast<int>(data::kRoomStyleTable.find(style));
     std::string file = RoomTilesetFile(style);
     WritePicture((folder / TilesetPictureFile(file)).string(), renderer.TileRow(room));
-    WriteText(folder / file, TilesetText(RoomTilesetName(style), TilesetPictureFile(file), kTileImageCount, std::nullopt));
+    WriteText(folder / file,
+              TilesetText(RoomTilesetName(style), TilesetPictureFile(file), kTileImageCount, std::nullopt));
   }
 }
 
@@ -48,7 +49,8 @@ void WriteMarkerTileset(RoomRenderer& renderer, const fs::path& folder) {
   Picture markers = renderer.MarkerRow();
   std::string file(kMarkerTilesetFile);
   WritePicture((folder / TilesetPictureFile(file)).string(), markers);
-  WriteText(folder / file, TilesetText(kMarkerTilesetName, TilesetPictureFile(file), kMarkerTileCount, markers.palette[0]));
+  WriteText(folder / file,
+            TilesetText(kMarkerTilesetName, TilesetPictureFile(file), kMarkerTileCount, markers.palette[0]));
 }
 
 int Export(const ExportOptions& options) {
@@ -70,14 +72,17 @@ int Export(const ExportOptions& options) {
 void AddExport(CLI::App& zoba, int& exitStatus) {
   auto options = std::make_shared<ExportOptions>();
   CLI::App* command = zoba.add_subcommand(
-      "export", "Write the 25 rooms as Tiled maps in the folder OUT: zoba.world, room01.tmx to room25.tmx and "
-                "tilesets made from the game's tile sheet of the mode");
+      "export",
+      "Write the 25 rooms as Tiled maps in the folder OUT: zoba.world, room01.tmx to room25.tmx and "
+      "tilesets made from the game's tile sheet of the mode");
   command->add_option("OUT", options->output, "The folder to write; it must not exist yet")->required();
   AddModeOption(*command, options->mode);
   command->add_flag("--force", options->force, "Replace OUT when it is an earlier export");
   command->add_option("--dir", options->directory, "The game folder (default: the current one)")
       ->check(CLI::ExistingDirectory);
-  command->callback([options, &exitStatus] { exitStatus = RunReportingErrors("export", [&] { return Export(*options); }); });
+  command->callback([options, &exitStatus] {
+    exitStatus = RunReportingErrors("export", [&] { return Export(*options); });
+  });
 }
 
 }  // namespace zoba

@@ -47,7 +47,8 @@ data::RoomGrid WholeRoom(const std::vector<std::uint8_t>& file, const std::strin
 
 AllRooms ReadAllRooms(const std::vector<std::uint8_t>& file, const std::string& name) {
   AllRooms rooms;
-  for (int room = 1; room <= data::kRoomCount; ++room) rooms[static_cast<std::size_t>(room - 1)] = WholeRoom(file, name, room);
+  for (int room = 1; room <= data::kRoomCount; ++room)
+    rooms[static_cast<std::size_t>(room - 1)] = WholeRoom(file, name, room);
   return rooms;
 }
 

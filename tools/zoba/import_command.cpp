@@ -46,7 +46,8 @@ void WriteChanges(const std::string& directory, const std::vector<RoomChange>& c
   try {
     KeepBackup(files, roomFile);
     files.OpenForBytes(data::kRoomFileName, data::kRoomFileNumber);
-    for (const RoomChange& change : changes) data::WriteChangedCells(files, change.room, change.before, change.after);
+    for (const RoomChange& change : changes)
+      data::WriteChangedCells(files, change.room, change.before, change.after);
     files.CloseAll();
   } catch (const platform::RunTimeError& error) {
     throw ToolError(std::string(data::kRoomFileName) + ": " + error.what());
@@ -60,7 +61,8 @@ int Import(const ImportOptions& options) {
   std::ostringstream lines;
   for (const RoomMap& map : maps) {
     data::RoomGrid before = WholeRoom(roomFile, data::kRoomFileName, map.room);
-    if (PrintCellChanges(lines, map.room, before, map.grid) > 0) changes.push_back({map.room, before, map.grid});
+    if (PrintCellChanges(lines, map.room, before, map.grid) > 0)
+      changes.push_back({map.room, before, map.grid});
   }
   if (changes.empty()) return 0;
   std::cout << ChangesHeading(data::kRoomFileName, options.source) << lines.str();
@@ -73,13 +75,17 @@ int Import(const ImportOptions& options) {
 void AddImport(CLI::App& zoba, int& exitStatus) {
   auto options = std::make_shared<ImportOptions>();
   CLI::App* command = zoba.add_subcommand(
-      "import", "Bring rooms edited in Tiled back into ZOBA.ROO: every map is checked first, then only the changed "
-                "cells are written, and told as zoba diff tells them");
-  command->add_option("SOURCE", options->source, "An export folder, its .world file, or one .tmx map")->required();
+      "import",
+      "Bring rooms edited in Tiled back into ZOBA.ROO: every map is checked first, then only the changed "
+      "cells are written, and told as zoba diff tells them");
+  command->add_option("SOURCE", options->source, "An export folder, its .world file, or one .tmx map")
+      ->required();
   command->add_flag("--dry-run", options->dryRun, "Tell the changes and write nothing");
   command->add_option("--dir", options->directory, "The game folder (default: the current one)")
       ->check(CLI::ExistingDirectory);
-  command->callback([options, &exitStatus] { exitStatus = RunReportingErrors("import", [&] { return Import(*options); }); });
+  command->callback([options, &exitStatus] {
+    exitStatus = RunReportingErrors("import", [&] { return Import(*options); });
+  });
 }
 
 }  // namespace zoba

@@ -54,7 +54,8 @@ std::vector<fs::path> WorldMaps(const fs::path& world) {
   std::vector<fs::path> maps;
   try {
     nlohmann::json parsed = nlohmann::json::parse(FileText(world));
-    for (const nlohmann::json& map : parsed.at("maps")) maps.push_back(world.parent_path() / map.at("fileName").get<std::string>());
+    for (const nlohmann::json& map : parsed.at("maps"))
+      maps.push_back(world.parent_path() / map.at("fileName").get<std::string>());
   } catch (const nlohmann::json::exception& error) {
     throw ToolError(world.string() + ": not a Tiled world (" + error.what() + ")");
   } catch (const MapFault& fault) {
@@ -67,7 +68,8 @@ std::vector<fs::path> WorldMaps(const fs::path& world) {
 std::vector<fs::path> MapPaths(const fs::path& source) {
   if (fs::is_directory(source)) {
     fs::path world = source / kWorldFileName;
-    if (!fs::exists(world)) throw ToolError(source.string() + ": no " + std::string(kWorldFileName) + " in the folder");
+    if (!fs::exists(world))
+      throw ToolError(source.string() + ": no " + std::string(kWorldFileName) + " in the folder");
     return WorldMaps(world);
   }
   if (source.extension() == ".world") return WorldMaps(source);
@@ -82,7 +84,8 @@ std::vector<RoomMap> ReadRoomMaps(const std::string& source) {
   for (const fs::path& path : MapPaths(source)) {
     rooms.push_back(ReadRoomMapFile(path));
     if (!seen.insert(rooms.back().room).second) {
-      throw ToolError(path.string() + ": room " + std::to_string(rooms.back().room) + " comes twice in " + source);
+      throw ToolError(path.string() + ": room " + std::to_string(rooms.back().room) + " comes twice in " +
+                      source);
     }
   }
   return rooms;

@@ -65,9 +65,10 @@ void AddRender(CLI::App& zoba, int& exitStatus) {
   render->add_flag("--all")
       ->description("All 25 rooms in a labelled overview, five rows of five (the default)")
       ->excludes(room);
-  render->add_flag("--no-markers", options->withoutMarkers,
-                   "The tiles alone, without the rooms' markers and room 18's caption, as Tiled shows an exported "
-                   "room's tile layer");
+  render->add_flag(
+      "--no-markers", options->withoutMarkers,
+      "The tiles alone, without the rooms' markers and room 18's caption, as Tiled shows an exported "
+      "room's tile layer");
   render->add_option("--scale", options->scale, "Each pixel a square of this many pixels (1 to 8)")
       ->check(CLI::Range(1, kLargestScale));
   render->add_option("-o,--output", options->output,

@@ -41,31 +41,31 @@ RoomRenderer::RoomRenderer(const std::string& directory, editor::DisplayChoice c
 Picture RoomRenderer::Render(int room, const data::RoomGrid& grid) {
   // The editor draws the grid on a cleared screen and lays the markers over it on the
   // next pass of its loop.
-  return Drawn(room, [&] {
+  return Drawn(room, kRoomWidthPx, kRoomHeightPx, [&] {
     editor::DrawRoomGrid(screen_, tiles_, grid, room);
     if (markersShown_) draw::DrawRoomMarkers(screen_, tiles_, room);
-  }, kRoomWidthPx);
+  });
 }
 
 Picture RoomRenderer::TileRow(int room) {
   data::RoomGrid grid;
   for (int code = 0; code < kTileImageCount; ++code) grid.At(code + 1, 1) = static_cast<data::TileCode>(code);
-  return Drawn(room, [&] { editor::DrawRoomGrid(screen_, tiles_, grid, room); }, kTileImageCount * draw::kTilePx,
-               draw::kTilePx);
+  return Drawn(room, kTileImageCount * draw::kTilePx, draw::kTilePx,
+               [&] { editor::DrawRoomGrid(screen_, tiles_, grid, room); });
 }
 
 Picture RoomRenderer::MarkerRow() {
   constexpr std::array kSlots{draw::kFirstMarkerSlot, draw::kSecondMarkerSlot};
-  return Drawn(0, [&] {
+  return Drawn(0, static_cast<int>(kSlots.size()) * draw::kTilePx, draw::kTilePx, [&] {
     for (std::size_t marker = 0; marker < kSlots.size(); ++marker) {
       draw::TileImage image{draw::TileImage::Source::Slot, kSlots[marker]};
       draw::PutImage(screen_, draw::CellLeftPx(static_cast<int>(marker) + 1), draw::kGridTopPx,
                      draw::WordsOf(tiles_, image), 0, draw::PutAction::Or);
     }
-  }, static_cast<int>(kSlots.size()) * draw::kTilePx, draw::kTilePx);
+  });
 }
 
-Picture RoomRenderer::Drawn(int room, const std::function<void()>& draw, int widthPx, int heightPx) {
+Picture RoomRenderer::Drawn(int room, int widthPx, int heightPx, const std::function<void()>& draw) {
   screen_.ClearScreen();
   try {
     draw();

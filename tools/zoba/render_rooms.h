@@ -49,7 +49,7 @@ class RoomRenderer {
  private:
   // Clears the screen, draws, and takes the picture from the grid's top-left corner; an
   // image that cannot be put is a ToolError that names the sheet and the room.
-  Picture Drawn(int room, const std::function<void()>& draw, int widthPx, int heightPx = kRoomHeightPx);
+  Picture Drawn(int room, int widthPx, int heightPx, const std::function<void()>& draw);
 
   std::unique_ptr<platform::FileSystem> disk_;
   platform::Files files_;

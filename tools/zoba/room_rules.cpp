@@ -9,7 +9,9 @@ namespace zoba {
 
 namespace {
 
-std::string CellName(int column, int row) { return "column " + std::to_string(column) + " row " + std::to_string(row); }
+std::string CellName(int column, int row) {
+  return "column " + std::to_string(column) + " row " + std::to_string(row);
+}
 
 void CheckCodes(int room, const data::RoomGrid& grid, std::vector<Finding>& findings) {
   for (int row = 1; row <= data::RoomGrid::kRows; ++row) {
@@ -19,7 +21,8 @@ void CheckCodes(int room, const data::RoomGrid& grid, std::vector<Finding>& find
       if (code < 0 || code > kLastCodeWithImage) {
         findings.push_back({room, Severity::Error, column, row, where + ", a code without an image"});
       } else if (code == kHiddenBatCode) {
-        findings.push_back({room, Severity::Warning, column, row, where + ", drawn like 11 but not in the palette"});
+        findings.push_back(
+            {room, Severity::Warning, column, row, where + ", drawn like 11 but not in the palette"});
       }
     }
   }

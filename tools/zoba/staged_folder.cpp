@@ -16,7 +16,8 @@ void CheckReplaceable(const fs::path& folder, bool replace, const fs::path& mark
   if (!fs::exists(folder)) return;
   if (!replace) throw ToolError(folder.string() + ": exists already (--force replaces it)");
   bool ours = fs::is_directory(folder) && (fs::is_empty(folder) || fs::exists(folder / marker));
-  if (!ours) throw ToolError(folder.string() + ": not an export folder (no " + marker.string() + "), left as it is");
+  if (!ours)
+    throw ToolError(folder.string() + ": not an export folder (no " + marker.string() + "), left as it is");
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace zoba {
 namespace {
 
 constexpr std::size_t kBytesPerId = 4;
-constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
+constexpr std::string_view kBase64Alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
 constexpr std::string_view kSpace = " \t\r\n";
 constexpr std::string_view kFormatAdvice =
     ": save the map with the tile layer format CSV or Base64 (uncompressed, zlib or gzip compressed)";
@@ -32,7 +33,8 @@ std::vector<std::uint32_t> CsvIds(std::string_view text, std::size_t cellCount) 
   while (true) {
     at = text.find_first_not_of(kSpace, at);
     if (at == std::string_view::npos) break;
-    if (ids.size() == cellCount) throw MapFault("the layer holds more than " + std::to_string(cellCount) + " cells");
+    if (ids.size() == cellCount)
+      throw MapFault("the layer holds more than " + std::to_string(cellCount) + " cells");
     std::uint32_t id = 0;
     auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), id);
     if (error != std::errc{}) throw MapFault("not a tile id in the CSV", ids.size());
@@ -43,7 +45,8 @@ std::vector<std::uint32_t> CsvIds(std::string_view text, std::size_t cellCount) 
     ++at;
   }
   if (ids.size() != cellCount) {
-    throw MapFault("the layer holds " + std::to_string(ids.size()) + " cells, not " + std::to_string(cellCount));
+    throw MapFault("the layer holds " + std::to_string(ids.size()) + " cells, not " +
+                   std::to_string(cellCount));
   }
   return ids;
 }
@@ -58,8 +61,8 @@ std::vector<std::uint8_t> Base64Bytes(std::string_view text) {
   std::vector<std::uint8_t> bytes(code.size() / 4 * 3 + 3);
   base64_decodestate state;
   base64_init_decodestate(&state);
-  int length = base64_decode_block(code.data(), static_cast<int>(code.size()), reinterpret_cast<char*>(bytes.data()),
-                                   &state);
+  int length = base64_decode_block(code.data(), static_cast<int>(code.size()),
+                                   reinterpret_cast<char*>(bytes.data()), &state);
   bytes.resize(static_cast<std::size_t>(length));
   return bytes;
 }
@@ -97,13 +100,16 @@ std::vector<std::uint32_t> LittleEndianIds(const std::vector<std::uint8_t>& byte
   return ids;
 }
 
-std::vector<std::uint32_t> Base64Ids(std::string_view compression, std::string_view text, std::size_t cellCount) {
+std::vector<std::uint32_t> Base64Ids(std::string_view compression, std::string_view text,
+                                     std::size_t cellCount) {
   std::vector<std::uint8_t> bytes = Base64Bytes(text);
   if (compression.empty()) return LittleEndianIds(bytes, cellCount);
   for (const Compression& known : kCompressions) {
-    if (known.name == compression) return LittleEndianIds(Inflated(bytes, known, cellCount * kBytesPerId), cellCount);
+    if (known.name == compression)
+      return LittleEndianIds(Inflated(bytes, known, cellCount * kBytesPerId), cellCount);
   }
-  throw MapFault("layer data compressed with \"" + std::string(compression) + "\"" + std::string(kFormatAdvice));
+  throw MapFault("layer data compressed with \"" + std::string(compression) + "\"" +
+                 std::string(kFormatAdvice));
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #include "tools/zoba/tmx_reader.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <pugixml.hpp>
 #include <vector>
 
 #include "data/room_tables.h"
@@ -61,8 +60,9 @@ int RoomNumber(pugi::xml_node map) {
   pugi::xml_node property = map.child("properties").find_child_by_attribute("property", "name", "room");
   Require(static_cast<bool>(property), "the map has no property \"room\"");
   std::optional<long long> room = Integer(property.attribute("value").value());
-  Require(room && *room >= 1 && *room <= data::kRoomCount,
-          std::string("the property \"room\" is ") + property.attribute("value").value() + ", not a room 1 to 25");
+  Require(room && *room >= 1 && *room <= data::kRoomCount, std::string("the property \"room\" is ") +
+                                                               property.attribute("value").value() +
+                                                               ", not a room 1 to 25");
   return static_cast<int>(*room);
 }
 
@@ -97,9 +97,11 @@ bool IsRoomTileset(std::string_view name) {
 data::TileCode CodeOfGid(std::uint32_t gid, const std::vector<TilesetRange>& tilesets, std::size_t cell) {
   if (gid == 0) return 0;
   if ((gid & kTransformBits) != 0) throw MapFault("a flipped or rotated tile", cell);
-  auto after = std::upper_bound(tilesets.begin(), tilesets.end(), gid,
-                                [](std::uint32_t id, const TilesetRange& range) { return id < range.firstGid; });
-  if (after == tilesets.begin()) throw MapFault("the tile id " + std::to_string(gid) + " is of no tileset", cell);
+  auto after =
+      std::upper_bound(tilesets.begin(), tilesets.end(), gid,
+                       [](std::uint32_t id, const TilesetRange& range) { return id < range.firstGid; });
+  if (after == tilesets.begin())
+    throw MapFault("the tile id " + std::to_string(gid) + " is of no tileset", cell);
   const TilesetRange& tileset = *(after - 1);
   if (!IsRoomTileset(tileset.name)) {
     throw MapFault("a tile of the tileset \"" + tileset.name + "\", not of a room tileset", cell);
@@ -133,10 +135,11 @@ RoomMap ReadRoomMap(std::string_view text, const TilesetReader& readTileset) {
   std::vector<TilesetRange> tilesets = Tilesets(map, readTileset);
   pugi::xml_node data = RoomLayer(map).child("data");
   Require(!data.child("chunk"), "the room layer is in chunks, as an infinite map's");
-  std::vector<std::uint32_t> gids = DecodeLayerData(data.attribute("encoding").value(),
-                                                    data.attribute("compression").value(), data.child_value(),
-                                                    data::RoomGrid::kCells);
-  for (std::size_t cell = 0; cell < gids.size(); ++cell) room.grid.Cells()[cell] = CodeOfGid(gids[cell], tilesets, cell);
+  std::vector<std::uint32_t> gids =
+      DecodeLayerData(data.attribute("encoding").value(), data.attribute("compression").value(),
+                      data.child_value(), data::RoomGrid::kCells);
+  for (std::size_t cell = 0; cell < gids.size(); ++cell)
+    room.grid.Cells()[cell] = CodeOfGid(gids[cell], tilesets, cell);
   return room;
 }
 

@@ -1,9 +1,8 @@
 #include "tools/zoba/tmx_writer.h"
 
-#include <pugixml.hpp>
-
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "data/room_tables.h"
@@ -48,8 +47,8 @@ std::string CsvOf(const std::array<std::uint32_t, data::RoomGrid::kCells>& gids)
   return csv + "\n";
 }
 
-void AddTileLayer(pugi::xml_node map, int id, std::string_view name, const std::array<std::uint32_t, data::RoomGrid::kCells>& gids,
-                  bool locked) {
+void AddTileLayer(pugi::xml_node map, int id, std::string_view name,
+                  const std::array<std::uint32_t, data::RoomGrid::kCells>& gids, bool locked) {
   pugi::xml_node layer = map.append_child("layer");
   layer.append_attribute("id") = id;
   layer.append_attribute("name") = std::string(name).c_str();
@@ -63,7 +62,8 @@ void AddTileLayer(pugi::xml_node map, int id, std::string_view name, const std::
 
 std::array<std::uint32_t, data::RoomGrid::kCells> RoomGids(const data::RoomGrid& grid) {
   std::array<std::uint32_t, data::RoomGrid::kCells> gids{};
-  for (std::size_t cell = 0; cell < gids.size(); ++cell) gids[cell] = kRoomFirstGid + TileIdOf(grid.Cells()[cell]);
+  for (std::size_t cell = 0; cell < gids.size(); ++cell)
+    gids[cell] = kRoomFirstGid + TileIdOf(grid.Cells()[cell]);
   return gids;
 }
 
