@@ -152,13 +152,14 @@ TEST_F(Tiled, ExportThenImportLeavesTheRoomFileByteForByte) {
   EXPECT_EQ(missing.err, "zoba import: " + out + "/room26.tmx: no such file\n");
 }
 
-// Rooms 1 to 12 keep their external tilesets, the others have them embedded by Tiled.
+// The even rooms keep their external tilesets, Tiled embeds those of the odd ones; rooms 1
+// and 6 hold codes without an image, which Tiled keeps past the pictures of the last tileset.
 TEST_F(Tiled, MapsSavedAgainByTiledImportUnchanged) {
   std::string before = folder.Read("ZOBA.ROO");
   Export();
   std::string lines;
   for (int room = 1; room <= 25; ++room) {
-    lines += std::string(" '") + (room > 12 ? "--embed-tilesets " : "") + MapPath(room) + " " +
+    lines += std::string(" '") + (room % 2 == 1 ? "--embed-tilesets " : "") + MapPath(room) + " " +
              MapPath(room) + "'";
   }
   // One start of Tiled a map, one after another: side by side they wait on each other.
@@ -168,7 +169,7 @@ TEST_F(Tiled, MapsSavedAgainByTiledImportUnchanged) {
   for (int room = 1; room <= 25; ++room) {
     std::string text = TempDirectory::ReadFile(MapPath(room));
     EXPECT_NE(text.find("tiledversion="), std::string::npos) << room;
-    EXPECT_EQ(text.find("<image ") != std::string::npos, room > 12) << room;
+    EXPECT_EQ(text.find("<image ") != std::string::npos, room % 2 == 1) << room;
   }
   auto imported = Import(out + "/zoba.world");
   EXPECT_EQ(imported.exitStatus, 0) << imported.err;
