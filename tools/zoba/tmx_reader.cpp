@@ -32,10 +32,15 @@ void Require(bool holds, const std::string& fault) {
   if (!holds) throw MapFault(fault);
 }
 
+void RequireValue(pugi::xml_node node, const char* attribute, bool holds, const std::string& expected,
+                  const std::string& what) {
+  std::string value = node.attribute(attribute).value();
+  Require(holds, what + " " + attribute + " is " + (value.empty() ? "missing" : value) + ", not " + expected);
+}
+
 void RequireNumber(pugi::xml_node node, const char* attribute, long long expected, const std::string& what) {
-  std::optional<long long> value = Integer(node.attribute(attribute).value());
-  Require(value == expected, what + " " + attribute + " is " + node.attribute(attribute).value() + ", not " +
-                                 std::to_string(expected));
+  RequireValue(node, attribute, Integer(node.attribute(attribute).value()) == expected, std::to_string(expected),
+               what);
 }
 
 pugi::xml_document Parsed(std::string_view text, const std::string& what) {
@@ -47,8 +52,8 @@ pugi::xml_document Parsed(std::string_view text, const std::string& what) {
 }
 
 void CheckShape(pugi::xml_node map) {
-  Require(std::string_view(map.attribute("orientation").value()) == "orthogonal",
-          std::string("the map is ") + map.attribute("orientation").value() + ", not orthogonal");
+  RequireValue(map, "orientation", std::string_view(map.attribute("orientation").value()) == "orthogonal",
+               "orthogonal", "the map's");
   Require(map.attribute("infinite").as_int(0) == 0, "the map is infinite, not of a fixed size");
   RequireNumber(map, "width", data::RoomGrid::kColumns, "the map's");
   RequireNumber(map, "height", data::RoomGrid::kRows, "the map's");
