@@ -200,6 +200,7 @@ TEST_F(Tiled, EditsInCsvAndZlibImportAsExactlyThoseCells) {
   auto one = Import(MapPath(3), " --dry-run");
   EXPECT_EQ(one.out, "cells of ZOBA.ROO -> " + MapPath(3) + "\n" + lines.substr(0, lines.find('\n') + 1));
 
+  folder.Write("ZOBAROO.BAK", "");  // an empty backup is filled as a missing one is made
   auto imported = Import(out);
   EXPECT_EQ(imported.exitStatus, 0) << imported.err;
   EXPECT_EQ(imported.out, dry.out);
@@ -210,6 +211,11 @@ TEST_F(Tiled, EditsInCsvAndZlibImportAsExactlyThoseCells) {
   EXPECT_EQ(folder.Read("ZOBA.ROO"), expected);
   EXPECT_EQ(folder.Read("ZOBAROO.BAK"), before);
   EXPECT_EQ(RunZoba("diff" + Dir()).out, "cells of ZOBAROO.BAK -> ZOBA.ROO\n" + lines);
+
+  std::filesystem::remove(folder.PathOf("ZOBAROO.BAK"));
+  folder.Write("ZOBA.ROO", before);
+  EXPECT_EQ(Import(out).exitStatus, 0);
+  EXPECT_EQ(folder.Read("ZOBAROO.BAK"), before);  // and a missing one is made
 }
 
 struct BadMap {

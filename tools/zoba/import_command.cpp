@@ -1,5 +1,6 @@
 // zoba import: rooms edited in Tiled back into the room file, checked whole before a
 // byte is written, and only the cells that changed.
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -39,23 +40,34 @@ void KeepBackup(platform::Files& files, const std::vector<std::uint8_t>& roomFil
   if (empty) files.System().Replace(files.ResolveName(data::kBackupFileName), roomFile);
 }
 
+// Rethrows a failure of the platform layer as a tool's error that names the file.
+template <typename Work>
+void NamingTheFile(const char* name, Work work) {
+  try {
+    work();
+  } catch (const platform::RunTimeError& error) {
+    throw ToolError(std::string(name) + ": " + error.what());
+  }
+}
+
 void WriteChanges(const std::string& directory, const std::vector<RoomChange>& changes,
                   const std::vector<std::uint8_t>& roomFile) {
   auto disk = platform::MakeDirectoryFileSystem(directory);
   platform::Files files(*disk);
-  try {
-    KeepBackup(files, roomFile);
+  NamingTheFile(data::kBackupFileName, [&] { KeepBackup(files, roomFile); });
+  NamingTheFile(data::kRoomFileName, [&] {
     files.OpenForBytes(data::kRoomFileName, data::kRoomFileNumber);
     for (const RoomChange& change : changes)
       data::WriteChangedCells(files, change.room, change.before, change.after);
     files.CloseAll();
-  } catch (const platform::RunTimeError& error) {
-    throw ToolError(std::string(data::kRoomFileName) + ": " + error.what());
-  }
+  });
 }
 
+// The changes are told once they are in the file, or with --dry-run at once, in the
+// order of the rooms as zoba diff tells them.
 int Import(const ImportOptions& options) {
   std::vector<RoomMap> maps = ReadRoomMaps(options.source);
+  std::sort(maps.begin(), maps.end(), [](const RoomMap& a, const RoomMap& b) { return a.room < b.room; });
   std::vector<std::uint8_t> roomFile = GameFolder(options.directory).Read(data::kRoomFileName);
   std::vector<RoomChange> changes;
   std::ostringstream lines;
@@ -65,8 +77,8 @@ int Import(const ImportOptions& options) {
       changes.push_back({map.room, before, map.grid});
   }
   if (changes.empty()) return 0;
-  std::cout << ChangesHeading(data::kRoomFileName, options.source) << lines.str();
   if (!options.dryRun) WriteChanges(options.directory, changes, roomFile);
+  std::cout << ChangesHeading(data::kRoomFileName, options.source) << lines.str();
   return 0;
 }
 
