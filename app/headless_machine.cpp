@@ -26,7 +26,7 @@ HeadlessMachine::HeadlessMachine(std::unique_ptr<platform::FileSystem> disk,
       host_(std::move(script), options_),
       pc_(host_, *disk_, options_.console ? *options_.console : keptConsole_,
           {mouseInstalled_, options_.comspec, options_.pacing}),
-      program_(std::make_unique<Program>(pc_)) {}
+      program_(std::make_unique<Program>(pc_, options_.keeping)) {}
 
 int HeadlessMachine::Run() {
   int status = RunZuzareve(*program_);

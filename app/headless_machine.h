@@ -25,6 +25,8 @@ struct HeadlessOptions {
   platform::Pacing pacing = platform::Pacing::IdleWaits;
   // Each shot of the script, of the frame shown at its refresh.
   platform::headless::HeadlessHost::ShotHandler onShot = [](const std::string&, const platform::Video&) {};
+  // Where unsaved painting is kept between runs; nowhere unless asked.
+  Keeping keeping;
   // At every refresh the PC model takes the input of, before that input arrives.
   std::function<void(std::int64_t refresh)> onRefresh;
 };

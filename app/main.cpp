@@ -15,6 +15,7 @@
 #include "platform/file_system.h"
 #include "platform/pc.h"
 #include "platform/sdl/report_box.h"
+#include "platform/state_folder.h"
 #include "platform/sdl/window_host.h"
 
 namespace app {
@@ -59,8 +60,12 @@ int main(int argc, char** argv) {
   auto currentDirectory = platform::MakeDirectoryFileSystem(".");
   const char* comspec = std::getenv("COMSPEC");
   platform::Pc pc(host, *currentDirectory, std::cout, {true, comspec ? comspec : ""});
-  return app::RunZuzareve(pc, [](const std::string& report) {
-    std::cout.flush();
-    platform::sdl::ShowReportNobodyReads(report);
-  });
+  std::unique_ptr<platform::FileSystem> stateFolder = platform::OpenStateFolder(std::cerr);
+  return app::RunZuzareve(
+      pc,
+      [](const std::string& report) {
+        std::cout.flush();
+        platform::sdl::ShowReportNobodyReads(report);
+      },
+      {stateFolder.get(), &std::cerr});
 }

@@ -5,6 +5,7 @@
 
 #include "app/fatal_error_report.h"
 #include "app/help_screen.h"
+#include "app/painting_recovery.h"
 #include "app/program.h"
 #include "app/quit_screen.h"
 #include "app/start_up.h"
@@ -17,9 +18,25 @@ namespace app {
 
 namespace {
 
+// The report as it always is; when the journal keeps the painting (a save that
+// failed, say), one more line says that it comes back.
+int ReportKeepingPainting(Program& program, int errorNumber, const ReportListener& onReport) {
+  program.journal.Sync();
+  std::string report;
+  int status = ReportFatalError(program.pc, errorNumber, [&report](const std::string& text) { report = text; });
+  if (program.journal.HoldsPainting()) {
+    std::string kept = KeptPaintingLine(program.editor.currentRoom);
+    program.pc.PrintLine(kept);
+    report += kept + '\n';
+  }
+  if (onReport) onReport(report);
+  return status;
+}
+
 // Start-up, the title screen, then the editor on room 1 of the room file.
 [[noreturn]] void Run(Program& program) {
   StartUp(program);
+  RecoverPainting(program);
   std::optional<editor::DisplayChoice> choice = RunTitleScreen(program);
   // Escape on the title is a quit request; no room has been changed yet, so it goes
   // straight to the quit screen.
@@ -45,9 +62,9 @@ void EnterEditor(Program& program, editor::DisplayChoice choice) {
                      program.tiles);
 }
 
-int RunZuzareve(platform::Pc& pc, const ReportListener& onReport) {
+int RunZuzareve(platform::Pc& pc, const ReportListener& onReport, Keeping keeping) {
   // The state is large (glyphs, tiles, grid); it lives on the heap, not the stack.
-  auto program = std::make_unique<Program>(pc);
+  auto program = std::make_unique<Program>(pc, keeping);
   return RunZuzareve(*program, onReport);
 }
 
@@ -56,12 +73,13 @@ int RunZuzareve(Program& program, const ReportListener& onReport) {
   try {
     Run(program);
   } catch (const platform::RunTimeError& failure) {
-    return ReportFatalError(pc, failure.Number(), onReport);
+    return ReportKeepingPainting(program, failure.Number(), onReport);
   } catch (const std::bad_alloc&) {
-    return ReportFatalError(pc, static_cast<int>(platform::ErrorCode::OutOfMemory), onReport);
+    return ReportKeepingPainting(program, static_cast<int>(platform::ErrorCode::OutOfMemory), onReport);
   } catch (const platform::ProgramEnd& end) {
     return end.exitStatus;
   } catch (const platform::HostStopped& stopped) {
+    program.journal.Sync();
     pc.Disk().CloseAll();
     return stopped.exitStatus;
   }

@@ -1,15 +1,27 @@
 #pragma once
 
+#include <ostream>
+
 #include "app/fatal_error_report.h"
 #include "editor/display_profile.h"
+#include "platform/file_system.h"
 #include "platform/pc.h"
 
 namespace app {
 
+// Where the program keeps unsaved painting between runs: the state folder its
+// recovery journals live in (none: painting is not kept), and the terminal it was
+// started from, which hears when the journal cannot be written.
+struct Keeping {
+  platform::FileSystem* stateFolder = nullptr;
+  std::ostream* terminal = nullptr;
+};
+
 // The program from start-up to its end on the given PC; returns the exit status: 0
 // after the quit screen, the error number after a fatal report, or the host's status
-// when the host stopped it. A fatal report's text also goes to onReport.
-int RunZuzareve(platform::Pc& pc, const ReportListener& onReport = {});
+// when the host stopped it. A fatal report's text also goes to onReport; unsaved
+// painting is kept as keeping says.
+int RunZuzareve(platform::Pc& pc, const ReportListener& onReport = {}, Keeping keeping = {});
 
 struct Program;
 // The same on a program its caller made, so that a test can watch the program's state

@@ -9,6 +9,7 @@
 #include "editor/editor_screen.h"
 #include "editor/mouse.h"
 #include "editor/room_change.h"
+#include "editor/room_edits.h"
 
 namespace editor {
 
@@ -129,6 +130,7 @@ AfterDialog CarryOutPendingAction(Session& session) {
 
 AfterDialog SaveCurrentRoom(Session& session) {
   data::WriteRoom(session.pc.Disk(), session.state.currentRoom, session.state.roomGrid);
+  RoomInFile(session);
   session.state.dirtyFlag = false;
   DrawDialogBox(session, kConfirmationTexts);
   WaitForButtonsUp(session);
@@ -142,6 +144,7 @@ AfterDialog AskSaveChanges(Session& session) {
     case Answer::Yes:
       return SaveCurrentRoom(session);
     case Answer::No:
+      DropChanges(session);
       return CarryOutPendingAction(session);
     case Answer::Cancel:
       break;

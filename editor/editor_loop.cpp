@@ -12,6 +12,7 @@
 #include "editor/mouse.h"
 #include "editor/palette.h"
 #include "platform/keyboard.h"
+#include "editor/room_edits.h"
 
 namespace editor {
 
@@ -19,14 +20,26 @@ namespace {
 
 using namespace std::string_view_literals;
 
-enum class Action : std::uint8_t { PreviousRoom, NextRoom, Save, Quit, Help, ChooseLeft, ChooseRight, Paint };
+enum class Action : std::uint8_t {
+  PreviousRoom,
+  NextRoom,
+  Save,
+  Quit,
+  Help,
+  Undo,
+  Redo,
+  ChooseLeft,
+  ChooseRight,
+  Paint
+};
 
 struct KeyAction {
   std::string_view key;
   Action action;
 };
 
-constexpr std::array<KeyAction, 11> kKeyTable{{
+// Ctrl+Z and Ctrl+Y arrive as their control characters.
+constexpr std::array<KeyAction, 13> kKeyTable{{
     {platform::kExtendedKey<platform::scan::kLeft>, Action::PreviousRoom},
     {platform::kExtendedKey<platform::scan::kUp>, Action::PreviousRoom},
     {platform::kExtendedKey<platform::scan::kRight>, Action::NextRoom},
@@ -38,6 +51,8 @@ constexpr std::array<KeyAction, 11> kKeyTable{{
     {"Q"sv, Action::Quit},
     {"h"sv, Action::Help},
     {"H"sv, Action::Help},
+    {"\x1a"sv, Action::Undo},
+    {"\x19"sv, Action::Redo},
 }};
 
 // The first area that holds the pointer wins; bounds inclusive.
@@ -110,22 +125,21 @@ void ChooseTile(Session& session, const MouseState& mouse, PaletteColumn column)
   session.state.choiceFramesFlag = true;
 }
 
-void PaintCell(Session& session, const MouseState& mouse) {
+void PaintUnderPointer(Session& session, const MouseState& mouse) {
   if (!HasChoice(mouse.buttons)) return;
-  EditorState& state = session.state;
-  HideCursor(session.pc);
   int column = (mouse.xPx - draw::kGridLeftPx) / draw::kTilePx + 1;
   int row = (mouse.yPx - draw::kGridTopPx) / draw::kTilePx + 1;
-  data::TileCode code = state.Choice(mouse.buttons).tile;
-  state.roomGrid.At(column, row) = code;
-  draw::PutTile(session.screen, session.tiles, code, data::RoomStyle(state.currentRoom),
-                draw::TileContext::Paint, draw::CellLeftPx(column), draw::CellTopPx(row));
-  // Marked as changed even when the cell already held the code.
-  state.dirtyFlag = true;
-  ShowCursor(session.pc);
+  PaintCell(session, column, row, session.state.Choice(mouse.buttons).tile);
+}
+
+// A press held over the palette and back over the grid still paints one stroke;
+// anything else the editor does ends it.
+bool KeepsStroke(Action action) {
+  return action == Action::Paint || action == Action::ChooseLeft || action == Action::ChooseRight;
 }
 
 PassEnd Act(Session& session, Action action, const MouseState& mouse) {
+  if (!KeepsStroke(action)) EndStroke(session);
   switch (action) {
     case Action::PreviousRoom:
       return LeaveRoom(session, PendingAction::PreviousRoom);
@@ -137,6 +151,12 @@ PassEnd Act(Session& session, Action action, const MouseState& mouse) {
       return RequestQuit(session) ? PassEnd::Quit : PassEnd::Redrawn;
     case Action::Help:
       return PassEnd::Help;
+    case Action::Undo:
+      UndoStroke(session);
+      break;
+    case Action::Redo:
+      RedoStroke(session);
+      break;
     case Action::ChooseLeft:
       ChooseTile(session, mouse, PaletteColumn::Left);
       break;
@@ -144,7 +164,7 @@ PassEnd Act(Session& session, Action action, const MouseState& mouse) {
       ChooseTile(session, mouse, PaletteColumn::Right);
       break;
     case Action::Paint:
-      PaintCell(session, mouse);
+      PaintUnderPointer(session, mouse);
       break;
   }
   return PassEnd::AwaitRetrace;
@@ -170,8 +190,12 @@ PassEnd EditorPass(Session& session) {
     ShowCursor(pc);
   }
   draw::DrawRoomMarkers(session.screen, session.tiles, state.currentRoom);
+  if (session.journal) session.journal->SyncIfDue(pc.NowMicros());
   if (std::optional<Action> action = TakeKey(pc)) return Act(session, *action, mouse);
-  if (mouse.buttons == 0) return PassEnd::AwaitRetrace;
+  if (mouse.buttons == 0) {
+    EndStroke(session);
+    return PassEnd::AwaitRetrace;
+  }
   if (std::optional<Action> action = PointerActionAt(mouse.xPx, mouse.yPx))
     return Act(session, *action, mouse);
   return PassEnd::AwaitRetrace;

@@ -10,6 +10,7 @@
 #include "draw/grid_geometry.h"
 #include "editor/layout.h"
 #include "editor/palette.h"
+#include "editor/room_edits.h"
 
 namespace editor {
 
@@ -94,7 +95,10 @@ void DrawLogo(Session& session) {
 
 void DrawRoom(Session& session) {
   EditorState& state = session.state;
-  if (!state.keepBufferFlag) data::ReadRoom(session.pc.Disk(), state.currentRoom, state.roomGrid);
+  if (!state.keepBufferFlag) {
+    data::ReadRoom(session.pc.Disk(), state.currentRoom, state.roomGrid);
+    RoomInFile(session);
+  }
   DrawRoomGrid(session.screen, session.tiles, state.roomGrid, state.currentRoom);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/room_grid.h"
+#include "editor/undo_history.h"
 
 namespace editor {
 
@@ -29,6 +30,9 @@ struct EditorState {
   bool keepBufferFlag = false;
   PendingAction pendingAction = PendingAction::None;
   std::array<ButtonChoice, 2> buttonChoice{{{1, 0}, {0, 0}}};
+  // The strokes painted in the room on the screen, and the room as the room file holds it.
+  UndoHistory history;
+  data::RoomGrid savedGrid;
 
   ButtonChoice& Choice(int buttonState) { return buttonChoice[static_cast<std::size_t>(buttonState - 1)]; }
   const ButtonChoice& Choice(int buttonState) const {

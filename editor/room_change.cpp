@@ -3,6 +3,7 @@
 #include "data/room_tables.h"
 #include "editor/editor_screen.h"
 #include "editor/mouse.h"
+#include "editor/room_edits.h"
 
 namespace editor {
 
@@ -14,6 +15,8 @@ void ChangeRoom(Session& session, int step) {
   state.dirtyFlag = false;
   state.keepBufferFlag = false;
   state.pendingAction = PendingAction::None;
+  // The history belongs to the room left.
+  DropChanges(session);
   HideCursor(session.pc);
   FullRedraw(session);
 }

@@ -5,6 +5,7 @@
 #include "draw/tile_set.h"
 #include "editor/display_profile.h"
 #include "editor/editor_state.h"
+#include "editor/painting_journal.h"
 #include "platform/pc.h"
 
 namespace editor {
@@ -17,6 +18,9 @@ struct Session {
   const editor::DisplayProfile& profile;
   const draw::TileSet& tiles;
   EditorState& state;
+  // Where the painting of the room on the screen is kept until it is saved; none
+  // where nothing keeps it.
+  PaintingJournal* journal = nullptr;
 };
 
 }  // namespace editor

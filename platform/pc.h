@@ -67,6 +67,9 @@ class Pc {
 
   // Clock.
   float SecondsSinceMidnight();
+  // The host's time, which never goes back: for what the program keeps beside the PC's
+  // own services, like the recovery journal's syncs.
+  std::int64_t NowMicros() { return host_.NowMicros(); }
 
   // Wake-up calls, for work due some time after the last change even when no input
   // comes (say, a journal written a second after the last paint): an idle wait ends no

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <sstream>
 
 #include "platform/keyboard.h"
@@ -44,6 +45,26 @@ constexpr std::array<NamedKey, 27> kNamedKeys{{
     {"f11", {0, scan::kF11}},
     {"f12", {0, scan::kF12}},
 }};
+
+// The letters of the PC keyboard's three rows by scan code, for Ctrl with a letter:
+// its control character (1 for a, 26 for z) and the letter key's scan code.
+struct LetterRow {
+  std::string_view letters;
+  std::uint8_t firstScan;
+};
+constexpr std::array<LetterRow, 3> kLetterRows{{{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}}};
+constexpr std::string_view kCtrlPrefix = "ctrl+";
+
+std::optional<KeyEvent> CtrlLetter(std::string_view name) {
+  if (!name.starts_with(kCtrlPrefix) || name.size() != kCtrlPrefix.size() + 1) return std::nullopt;
+  char letter = name.back();
+  for (const LetterRow& row : kLetterRows) {
+    if (std::size_t at = row.letters.find(letter); at != std::string_view::npos) {
+      return KeyEvent{static_cast<std::uint8_t>(letter - 'a' + 1), static_cast<std::uint8_t>(row.firstScan + at)};
+    }
+  }
+  return std::nullopt;
+}
 
 struct NamedButton {
   std::string_view name;
@@ -133,6 +154,7 @@ class Parser {
     for (const NamedKey& named : kNamedKeys) {
       if (named.name == name) return named.key;
     }
+    if (std::optional<KeyEvent> ctrl = CtrlLetter(name)) return *ctrl;
     auto ch = static_cast<unsigned char>(name[0]);
     if (name.size() == 1 && ch > 32 && ch < 127) return KeyEvent{ch, 0};
     Fail("unknown key '" + name + "'");

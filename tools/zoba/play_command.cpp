@@ -6,6 +6,7 @@
 
 #include "app/headless_machine.h"
 #include "platform/headless/headless_host.h"
+#include "platform/state_folder.h"
 #include "tools/zoba/subcommand.h"
 
 namespace zoba {
@@ -43,6 +44,8 @@ int Play(const PlayOptions& options) {
     if (!platform::headless::WriteShot(name, video, error))
       std::cerr << "zoba play: shot " << name << ": " << error << "\n";
   };
+  std::unique_ptr<platform::FileSystem> stateFolder = platform::OpenStateFolder(std::cerr);
+  machineOptions.keeping = {stateFolder.get(), &std::cerr};
   app::HeadlessMachine machine(platform::MakeDirectoryFileSystem(options.directory), std::move(script),
                                std::move(machineOptions));
   int status = machine.Run();

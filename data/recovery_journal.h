@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "data/room_grid.h"
+
+namespace data {
+
+// The recovery journal keeps the painting of one room that is not saved yet, outside
+// the game folder, so that a crash, a kill or a failed save loses nothing. It opens
+// with a start record (the room file it belongs to, the room, and the room's cells as
+// the room file held them when the painting began), followed by one change record for
+// every change to the room on the screen. Every record carries its own checksum: a
+// power cut may leave the last records torn, and the records before them still count.
+
+// One cell as a change left it: the cell's index in the room (row by row, from 0) and
+// its code.
+struct CellChange {
+  std::uint8_t cell;
+  TileCode code;
+
+  bool operator==(const CellChange&) const = default;
+};
+
+struct JournalStart {
+  // The real path of the room file the painting belongs to.
+  std::string roomFilePath;
+  int room = 1;
+  // The room's cells as the room file held them when the painting began.
+  RoomGrid base;
+};
+
+// The bytes of a new journal: its start record and the record of its first change.
+std::vector<std::uint8_t> StartRecordBytes(const JournalStart& start, std::span<const CellChange> changes);
+// The bytes of one change record, appended to a journal.
+std::vector<std::uint8_t> ChangeRecordBytes(std::span<const CellChange> changes);
+
+// What a journal holds: the start, the room as the last whole change record left it,
+// and how many of its bytes those records take (a torn tail after them is dropped).
+struct JournalContent {
+  JournalStart start;
+  RoomGrid cells;
+  int changeRecords = 0;
+  std::size_t wholeBytes = 0;
+};
+
+// Why a journal cannot be used, in a few words for the terminal.
+struct JournalDamage {
+  std::string reason;
+};
+
+// Reads a journal's bytes; an empty journal is no error and holds no painting.
+std::variant<JournalContent, JournalDamage> ReadJournal(std::span<const std::uint8_t> bytes);
+
+// The journal's file name for a room file: a readable part from the game folder's
+// name and a hash of the whole real path, so each game folder has a journal of its own.
+std::string JournalNameFor(const std::string& roomFilePath);
+
+}  // namespace data

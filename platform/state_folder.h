@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace platform {
+
+// The folder where the program keeps what outlives a run outside the game folder:
+// $XDG_STATE_HOME/zuzareve, or ~/.local/state/zuzareve when that is unset or not an
+// absolute path. Nothing when neither variable gives a place.
+std::optional<std::string> StateFolderPath(const char* xdgStateHome, const char* home);
+
+// The state folder of this user from the environment, made when missing; nothing, and
+// one line on the terminal saying so, when there is none or it cannot be made.
+std::unique_ptr<FileSystem> OpenStateFolder(std::ostream& terminal);
+
+// The path with every link and "." or ".." resolved; as given when that fails.
+std::string RealPath(const std::string& path);
+
+}  // namespace platform
