@@ -79,7 +79,6 @@ int RunZuzareve(Program& program, const ReportListener& onReport) {
   } catch (const platform::ProgramEnd& end) {
     return end.exitStatus;
   } catch (const platform::HostStopped& stopped) {
-    program.journal.Sync();
     pc.Disk().CloseAll();
     return stopped.exitStatus;
   }

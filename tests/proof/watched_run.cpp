@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <memory>
+#include <sstream>
 
 #include "app/headless_machine.h"
 #include "data/game_file_names.h"
@@ -71,9 +72,12 @@ class WatchedFileSystem final : public platform::FileSystem {
 
 }  // namespace
 
-RunOutcome RunWatched(platform::FileSystem& disk, platform::headless::PlayScript script, Watcher& watcher) {
+RunOutcome RunWatched(platform::FileSystem& disk, platform::headless::PlayScript script, Watcher& watcher,
+                      platform::FileSystem* stateFolder) {
+  std::ostringstream terminal;
   app::HeadlessOptions options;
   options.onRefresh = [&watcher](std::int64_t refresh) { watcher.Refreshed(refresh); };
+  options.keeping = {stateFolder, &terminal};
   app::HeadlessMachine machine(std::make_unique<WatchedFileSystem>(disk, watcher), std::move(script),
                                std::move(options));
   watcher.Watch(machine.State());
@@ -82,12 +86,14 @@ RunOutcome RunWatched(platform::FileSystem& disk, platform::headless::PlayScript
   outcome.ranOut = machine.RanOut();
   outcome.console = machine.Console();
   outcome.refreshes = machine.Refresh();
+  outcome.terminal = terminal.str();
+  outcome.editor = machine.State().editor;
   return outcome;
 }
 
-RunOutcome RunProgram(platform::FileSystem& disk, const std::string& script) {
+RunOutcome RunProgram(platform::FileSystem& disk, const std::string& script, platform::FileSystem* stateFolder) {
   Watcher nobody;
-  return RunWatched(disk, platform::headless::ParsePlayScript(script), nobody);
+  return RunWatched(disk, platform::headless::ParsePlayScript(script), nobody, stateFolder);
 }
 
 }  // namespace proof_testing

@@ -37,15 +37,22 @@ struct RunOutcome {
   int exitStatus = 0;
   bool ranOut = false;
   std::string console;
+  // What the program told the terminal beside its screens.
+  std::string terminal;
   // The refresh at which the program ended.
   std::int64_t refreshes = 0;
+  // The editor as the program left it: after a kill, what was on the screen.
+  editor::EditorState editor;
 };
 
 // Runs the whole program headless on the disk, fed by the script, as `zoba play` does,
 // with the watcher looking on. COMSPEC is unset: the built-in command shell runs.
-RunOutcome RunWatched(platform::FileSystem& disk, platform::headless::PlayScript script, Watcher& watcher);
+// With a state folder, unsaved painting is kept in its recovery journal.
+RunOutcome RunWatched(platform::FileSystem& disk, platform::headless::PlayScript script, Watcher& watcher,
+                      platform::FileSystem* stateFolder = nullptr);
 
 // The same without anyone watching.
-RunOutcome RunProgram(platform::FileSystem& disk, const std::string& script);
+RunOutcome RunProgram(platform::FileSystem& disk, const std::string& script,
+                      platform::FileSystem* stateFolder = nullptr);
 
 }  // namespace proof_testing
