@@ -23,6 +23,7 @@ inline constexpr std::uint8_t kY = 21;
 inline constexpr std::uint8_t kEnter = 28;
 inline constexpr std::uint8_t kS = 31;
 inline constexpr std::uint8_t kH = 35;
+inline constexpr std::uint8_t kZ = 44;
 inline constexpr std::uint8_t kN = 49;
 inline constexpr std::uint8_t kSpace = 57;
 inline constexpr std::uint8_t kUp = 72;

@@ -46,6 +46,8 @@ constexpr KeyEvent kHelpKeys[] = {{'h', scan::kH}, {'H', scan::kH}};
 constexpr KeyEvent kModeKeys[] = {{'1', scan::kOne}, {'2', scan::kTwo}};
 constexpr KeyEvent kAnswerKeys[] = {{'y', scan::kY}, {'Y', scan::kY}, {'n', scan::kN}, {'N', scan::kN}};
 constexpr KeyEvent kQuitKeys[] = {{27, scan::kEscape}, {'q', scan::kQ}, {'Q', scan::kQ}};
+// Ctrl+Z and Ctrl+Y.
+constexpr KeyEvent kUndoKeys[] = {{26, scan::kZ}, {25, scan::kY}};
 // Keys the editor does nothing with, extended ones and odd codes among them.
 constexpr KeyEvent kOtherKeys[] = {
     {13, scan::kEnter}, {32, scan::kSpace},  {9, scan::kTab},    {8, scan::kBackspace},
@@ -61,7 +63,7 @@ struct KeyKind {
 
 // By how often each kind of key is typed, in thousandths; the rest are printable
 // characters other than the quit keys.
-constexpr std::array<KeyKind, 7> kKeyKinds{{
+constexpr std::array<KeyKind, 8> kKeyKinds{{
     {200, kRoomKeys},
     {60, kSaveKeys},
     {20, kHelpKeys},
@@ -69,6 +71,7 @@ constexpr std::array<KeyKind, 7> kKeyKinds{{
     {200, kAnswerKeys},
     {3, kQuitKeys},
     {250, kOtherKeys},
+    {80, kUndoKeys},
 }};
 
 constexpr std::array<MouseButton, 5> kButtons{

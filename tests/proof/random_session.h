@@ -6,7 +6,8 @@
 
 namespace proof_testing {
 
-// A seeded random session of input: keys of every kind, also typed ahead in bursts;
+// A seeded random session of input: keys of every kind, undo and redo among them, also
+// typed ahead in bursts;
 // clicks, presses and drags of each button and of two at once, on the palette, the
 // menu, the prompt's words, the grid and anywhere else; now and then the window's close
 // button. Most sessions first pass the title screen into one of the two modes. The same

@@ -15,6 +15,7 @@
 #include "tests/proof/session_texts.h"
 #include "tests/proof/watched_run.h"
 #include "tests/support/faulty_file_system.h"
+#include "tests/support/power_cut_folder.h"
 #include "tests/support/temp_directory.h"
 
 namespace proof_testing {
@@ -124,9 +125,10 @@ void CheckRoomFile(const testing_support::TempDirectory& folder, const Bytes& be
   EXPECT_EQ(NamesIn(folder), NamesAfterStartUp());
 }
 
-// The sessions of a disk that fills up have seeds from here on, so that one seed names
-// one session of either test.
+// The sessions of a disk that fills up have seeds from here on, and those killed at a
+// random refresh from the next, so that one seed names one session of one test.
 constexpr std::uint64_t kFirstFillingSeed = 1'000'001;
+constexpr std::uint64_t kFirstKillSeed = 2'000'001;
 
 void RunSession(std::uint64_t seed, Totals& totals) {
   SCOPED_TRACE("seed " + std::to_string(seed) +
@@ -185,7 +187,7 @@ Totals RunSessions(std::uint64_t firstSeed, std::uint64_t lastSeed, std::int64_t
             << totals.endedOnFullDisk << " on a full disk), " << totals.refreshes << " refreshes, "
             << totals.counts.saves << " saves, " << totals.counts.roomChanges << " room changes, "
             << totals.counts.paints << " paints, " << totals.counts.prompts << " prompts, "
-            << totals.counts.helpScreens << " help screens; " << totals.counts.inColour16
+            << totals.counts.helpScreens << " help screens, " << totals.counts.takenBack << " undos and redos; " << totals.counts.inColour16
             << " sessions in 16 colours, " << totals.counts.inColour4 << " in 4\n";
   return totals;
 }
@@ -201,6 +203,7 @@ TEST(RandomSessions, EveryRoomHoldsWhatWasLastSavedForItAndNothingElseChanges) {
   EXPECT_GT(totals.counts.paints, 0);
   EXPECT_GT(totals.counts.prompts, 0);
   EXPECT_GT(totals.counts.helpScreens, 0);
+  EXPECT_GT(totals.counts.takenBack, 0);
   EXPECT_GT(totals.counts.inColour16, 0);
   EXPECT_GT(totals.counts.inColour4, 0);
 }
@@ -208,10 +211,97 @@ TEST(RandomSessions, EveryRoomHoldsWhatWasLastSavedForItAndNothingElseChanges) {
 // A disk that fills up in the middle of a cell that a save changes: the session ends in
 // the report of a full disk, or runs as on a healthy disk when it saves too little.
 TEST(RandomSessions, OnADiskThatFillsUpEveryCellIsOldOrNew) {
-  Totals totals = RunSessions(kFirstFillingSeed, UINT64_MAX, RefreshesWanted() / 4);
+  Totals totals = RunSessions(kFirstFillingSeed, kFirstKillSeed - 1, RefreshesWanted() / 4);
   if (OnlySeed()) return;
   EXPECT_GT(totals.endedOnFullDisk, 0);
   EXPECT_GT(totals.counts.saves, 0);
+}
+
+// The room as a kill left it: the room on the screen when it holds painting the room
+// file does not, else nothing to bring back.
+struct Unsaved {
+  int room = 0;
+  data::RoomGrid grid;
+
+  bool operator==(const Unsaved& other) const {
+    return room == other.room && (room == 0 || grid.Cells() == other.grid.Cells());
+  }
+};
+
+Unsaved UnsavedIn(const editor::EditorState& editor, const Bytes& roomFile) {
+  if (!editor.dirtyFlag || editor.roomGrid.Cells() == CellsOf(roomFile, editor.currentRoom).Cells()) return {};
+  return {editor.currentRoom, editor.roomGrid};
+}
+
+// What the screen held at each refresh, for the power-cut rule.
+class ScreenHistory final : public Watcher {
+ public:
+  void Refreshed(std::int64_t refresh) override { shown_.emplace_back(refresh, Program().editor); }
+  const std::vector<std::pair<std::int64_t, editor::EditorState>>& Shown() const { return shown_; }
+
+ private:
+  std::vector<std::pair<std::int64_t, editor::EditorState>> shown_;
+};
+
+constexpr std::int64_t kSecondRefreshes = 70;
+
+// A session killed at a random refresh, then a start that passes the title: on the
+// screen is the room the kill left, unsaved, or the room file's room 1 when it left
+// nothing unsaved. Every other session's journal loses what no sync put on the disk,
+// and some bytes of what came after: the room that comes back was on the screen at
+// most a second before the kill.
+// True when the start brought back unsaved painting.
+bool RunKilledSession(std::uint64_t seed, Totals& totals) {
+  SCOPED_TRACE("seed " + std::to_string(seed) + "; repeat it with ZUZAREVE_PROOF_SEED=" + std::to_string(seed));
+  std::cerr << seed << ' ';
+  std::mt19937_64 random(seed);
+  bool powerCut = seed % 2 == 0;
+  testing_support::TempDirectory folder;
+  Bytes before = RoomFileFor(seed);
+  WriteGame(folder, {{"ZOBA.ROO", before}, {"ZOBAROO.BAK", before}});
+  testing_support::PowerCutFolder state;
+  auto disk = platform::MakeDirectoryFileSystem(folder.Path());
+  platform::PlayScript session = RandomSession(seed);
+  session.lastRefresh = 20 + static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(session.lastRefresh));
+  ScreenHistory history;
+  RunOutcome killed = RunWatched(*disk, session, history, &state);
+  if (powerCut) state.PowerCut(random() % 64);
+  Bytes roomFile = ReadBytes(folder, "ZOBA.ROO");
+
+  RunOutcome next = RunProgram(*disk, ToEditor() + "wait 2\n", &state);
+  EXPECT_EQ(ReadBytes(folder, "ZOBA.ROO"), roomFile) << "the start changed the room file";
+  Unsaved back = next.editor.dirtyFlag ? Unsaved{next.editor.currentRoom, next.editor.roomGrid} : Unsaved{};
+  if (!back.room) {
+    EXPECT_EQ(next.editor.currentRoom, 1);
+  }
+  Unsaved atKill = killed.ranOut ? UnsavedIn(killed.editor, roomFile) : Unsaved{};
+  bool shown = back == atKill;
+  for (const auto& [refresh, editor] : history.Shown()) {
+    if (powerCut && refresh + kSecondRefreshes + 1 >= killed.refreshes) shown = shown || back == UnsavedIn(editor, roomFile);
+  }
+  EXPECT_TRUE(shown) << "room " << back.room << " came back, room " << atKill.room << " was left unsaved"
+                     << (powerCut ? " (after a power cut)" : "") << "\n" << next.console;
+  ++totals.sessions;
+  totals.refreshes += killed.refreshes;
+  return back.room != 0;
+}
+
+TEST(RandomSessions, AfterAKillTheRoomOnTheScreenComesBack) {
+  Totals totals;
+  int broughtBack = 0;
+  std::cerr << "killed random sessions of the seeds ";
+  if (std::optional<std::uint64_t> only = OnlySeed()) {
+    if (*only >= kFirstKillSeed) RunKilledSession(*only, totals);
+    std::cerr << "\n";
+    return;
+  }
+  for (std::uint64_t seed = kFirstKillSeed; totals.refreshes < RefreshesWanted() / 4 && !::testing::Test::HasFailure();
+       ++seed) {
+    broughtBack += RunKilledSession(seed, totals) ? 1 : 0;
+  }
+  std::cerr << "\n";
+  std::cout << totals.sessions << " killed sessions, " << broughtBack << " brought back unsaved painting\n";
+  EXPECT_GT(broughtBack, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/proof/save_model.h"
 
+#include <algorithm>
+
 #include "data/room_file.h"
 #include "draw/grid_geometry.h"
 
@@ -46,6 +48,7 @@ SessionCounts& SessionCounts::operator+=(const SessionCounts& other) {
   paints += other.paints;
   prompts += other.prompts;
   helpScreens += other.helpScreens;
+  takenBack += other.takenBack;
   inColour16 += other.inColour16;
   inColour4 += other.inColour4;
   return *this;
@@ -70,6 +73,7 @@ void SaveModel::RoomFileRead(std::uint64_t offset, std::size_t bytes) {
                                                                       : counts_.inColour16);
     lastRoom_ = Program().editor.currentRoom;
     lastGrid_ = saved_[lastRoom_];
+    NoteHeldCodes(lastGrid_, true);
   }
   int room = Program().editor.currentRoom;
   if (!InCellsOf(room, offset) || !InCellsOf(room, offset + bytes - 1)) {
@@ -145,13 +149,31 @@ void SaveModel::CheckEditorState() {
   lastPending_ = state.pendingAction;
   if (state.currentRoom != lastRoom_) ++counts_.roomChanges;
   CheckGridChange(state);
+  NoteHeldCodes(state.roomGrid, state.currentRoom != lastRoom_);
   lastRoom_ = state.currentRoom;
   lastGrid_ = state.roomGrid;
 }
 
+void SaveModel::NoteHeldCodes(const data::RoomGrid& grid, bool newRoom) {
+  for (std::size_t cell = 0; cell < heldCodes_.size(); ++cell) {
+    std::vector<data::TileCode>& held = heldCodes_[cell];
+    if (newRoom) held.clear();
+    if (std::find(held.begin(), held.end(), grid.Cells()[cell]) == held.end()) held.push_back(grid.Cells()[cell]);
+  }
+}
+
+bool SaveModel::HeldBefore(const data::RoomGrid& grid, const std::vector<int>& cells) const {
+  for (int cell : cells) {
+    const std::vector<data::TileCode>& held = heldCodes_[static_cast<std::size_t>(cell)];
+    if (std::find(held.begin(), held.end(), grid.Cells()[static_cast<std::size_t>(cell)]) == held.end()) return false;
+  }
+  return true;
+}
+
 // A room without changes is what the file holds for it. A changed room stays the room
 // it was, and between two refreshes at most one cell is painted: the cell under the
-// pointer, with the tile of a button.
+// pointer, with the tile of a button; or an undo or a redo gives cells codes they held
+// since the room was shown.
 void SaveModel::CheckGridChange(const editor::EditorState& state) {
   const data::RoomGrid& grid = state.roomGrid;
   if (!state.dirtyFlag) {
@@ -176,7 +198,12 @@ void SaveModel::CheckGridChange(const editor::EditorState& state) {
   data::TileCode painted = grid.Cells()[changed.front()];
   bool aButtonsTile = painted == state.Choice(editor::kLeftButtonState).tile ||
                       painted == state.Choice(editor::kRightButtonState).tile;
-  if (changed.size() > 1 || changed.front() != under || !aButtonsTile) {
+  bool painting = changed.size() == 1 && changed.front() == under && aButtonsTile;
+  if (!painting && HeldBefore(grid, changed)) {
+    ++counts_.takenBack;
+    return;
+  }
+  if (!painting) {
     Fail(std::to_string(changed.size()) + " cells changed in one refresh; cell " +
          std::to_string(changed.front()) + " became " + std::to_string(painted) +
          " with the pointer over cell " + std::to_string(under));

@@ -21,6 +21,8 @@ struct SessionCounts {
   int paints = 0;
   int prompts = 0;
   int helpScreens = 0;
+  // Changes that brought back what cells held before: undo and redo.
+  int takenBack = 0;
   // Sessions that reached the editor in each mode.
   int inColour16 = 0;
   int inColour4 = 0;
@@ -68,6 +70,8 @@ class SaveModel final : public Watcher {
 
   void CheckEditorState();
   void CheckGridChange(const editor::EditorState& state);
+  bool HeldBefore(const data::RoomGrid& grid, const std::vector<int>& cells) const;
+  void NoteHeldCodes(const data::RoomGrid& grid, bool newRoom);
   void Fail(const std::string& what);
 
   Bytes original_;
@@ -83,6 +87,8 @@ class SaveModel final : public Watcher {
   bool onTextScreen_ = false;
   int lastRoom_ = 1;
   data::RoomGrid lastGrid_;
+  // Every code each cell of the room on the screen has held since the room was shown.
+  std::array<std::vector<data::TileCode>, data::RoomGrid::kCells> heldCodes_;
   editor::PendingAction lastPending_ = editor::PendingAction::None;
 };
 
