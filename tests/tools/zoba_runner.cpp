@@ -21,16 +21,18 @@ std::string Slurp(const std::string& path) {
 
 }  // namespace
 
-CommandResult RunZoba(const std::string& arguments) {
-  return RunCommand(std::string(ZOBA_BINARY) + " " + arguments);
+CommandResult RunZoba(const std::string& arguments, const std::string& stateHome) {
+  return RunCommand(std::string(ZOBA_BINARY) + " " + arguments, stateHome);
 }
 
-CommandResult RunCommand(const std::string& commandLine) {
+CommandResult RunCommand(const std::string& commandLine, const std::string& stateHome) {
   static int counter = 0;
   std::string base = (std::filesystem::temp_directory_path() /
                       ("zoba-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
                          .string();
-  std::string command = "( " + commandLine + " ) >" + base + ".out 2>" + base + ".err";
+  std::string state = stateHome.empty() ? base + ".state" : stateHome;
+  std::string command = "XDG_STATE_HOME='" + state + "'; export XDG_STATE_HOME; ( " + commandLine + " ) >" + base +
+                        ".out 2>" + base + ".err";
   int status = std::system(command.c_str());
   CommandResult result;
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -38,6 +40,7 @@ CommandResult RunCommand(const std::string& commandLine) {
   result.err = Slurp(base + ".err");
   std::filesystem::remove(base + ".out");
   std::filesystem::remove(base + ".err");
+  if (stateHome.empty()) std::filesystem::remove_all(state);
   return result;
 }
 

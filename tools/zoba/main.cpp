@@ -13,6 +13,7 @@ constexpr std::array kSubcommands{
     zoba::AddRooms,
     zoba::AddDiff,
     zoba::AddRestore,
+    zoba::AddRecover,
     zoba::AddDraw,
     zoba::AddDemo,
     zoba::AddSheet,

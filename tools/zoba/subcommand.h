@@ -13,6 +13,7 @@ void AddPlay(CLI::App& zoba, int& exitStatus);
 void AddRooms(CLI::App& zoba, int& exitStatus);
 void AddDiff(CLI::App& zoba, int& exitStatus);
 void AddRestore(CLI::App& zoba, int& exitStatus);
+void AddRecover(CLI::App& zoba, int& exitStatus);
 void AddDraw(CLI::App& zoba, int& exitStatus);
 void AddDemo(CLI::App& zoba, int& exitStatus);
 void AddSheet(CLI::App& zoba, int& exitStatus);
