@@ -1,6 +1,29 @@
 #include "platform/keyboard.h"
 
+#include <array>
+#include <string_view>
+
 namespace platform {
+
+namespace {
+
+// The letters of the keyboard's three rows, each with the scan code of its first key.
+struct LetterRow {
+  std::string_view letters;
+  std::uint8_t firstScan;
+};
+constexpr std::array<LetterRow, 3> kLetterRows{{{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}}};
+
+}  // namespace
+
+std::optional<KeyEvent> CtrlLetterKey(char letter) {
+  for (const LetterRow& row : kLetterRows) {
+    if (std::size_t at = row.letters.find(letter); at != std::string_view::npos) {
+      return KeyEvent{static_cast<std::uint8_t>(letter - 'a' + 1), static_cast<std::uint8_t>(row.firstScan + at)};
+    }
+  }
+  return std::nullopt;
+}
 
 bool Keyboard::Push(KeyEvent key) {
   std::size_t next = (tail_ + 1) % slots_.size();

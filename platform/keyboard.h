@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,11 @@ template <std::uint8_t ScanCode>
 inline constexpr char kExtendedKeyChars[2] = {'\0', static_cast<char>(ScanCode)};
 template <std::uint8_t ScanCode>
 inline constexpr std::string_view kExtendedKey{kExtendedKeyChars<ScanCode>, 2};
+
+// Ctrl with a letter as a PC keyboard gives it: the control character (1 for a, 26 for
+// z) with the letter key's scan code. Nothing for a character that is not a lower-case
+// letter.
+std::optional<KeyEvent> CtrlLetterKey(char letter);
 
 // The BIOS keyboard buffer: 16 slots of which one always stays free, so 15 keys of
 // type-ahead; a key typed into a full buffer is lost, as on the PC.

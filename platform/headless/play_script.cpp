@@ -46,24 +46,11 @@ constexpr std::array<NamedKey, 27> kNamedKeys{{
     {"f12", {0, scan::kF12}},
 }};
 
-// The letters of the PC keyboard's three rows by scan code, for Ctrl with a letter:
-// its control character (1 for a, 26 for z) and the letter key's scan code.
-struct LetterRow {
-  std::string_view letters;
-  std::uint8_t firstScan;
-};
-constexpr std::array<LetterRow, 3> kLetterRows{{{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}}};
 constexpr std::string_view kCtrlPrefix = "ctrl+";
 
 std::optional<KeyEvent> CtrlLetter(std::string_view name) {
   if (!name.starts_with(kCtrlPrefix) || name.size() != kCtrlPrefix.size() + 1) return std::nullopt;
-  char letter = name.back();
-  for (const LetterRow& row : kLetterRows) {
-    if (std::size_t at = row.letters.find(letter); at != std::string_view::npos) {
-      return KeyEvent{static_cast<std::uint8_t>(letter - 'a' + 1), static_cast<std::uint8_t>(row.firstScan + at)};
-    }
-  }
-  return std::nullopt;
+  return CtrlLetterKey(name.back());
 }
 
 struct NamedButton {

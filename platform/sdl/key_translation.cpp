@@ -82,9 +82,7 @@ std::optional<KeyEvent> KeyForPress(SDL_Keycode key, std::uint16_t modifiers) {
   if (!(modifiers & KMOD_NUM)) {
     if (auto pc = Find(kKeypadKeys, key)) return pc;
   }
-  if (ControlOnly(modifiers) && key >= SDLK_a && key <= SDLK_z) {
-    return KeyEvent{static_cast<std::uint8_t>(key - SDLK_a + 1), 0};
-  }
+  if (ControlOnly(modifiers) && key >= SDLK_a && key <= SDLK_z) return CtrlLetterKey(static_cast<char>(key));
   return std::nullopt;
 }
 

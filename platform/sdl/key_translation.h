@@ -12,7 +12,8 @@
 namespace platform::sdl {
 
 // The PC key of a key press that types no text: Escape, Enter, Backspace, Tab, the
-// extended keys (character 0 and the scan code) and Ctrl with a letter (codes 1 to 26).
+// extended keys (character 0 and the scan code) and Ctrl with a letter (codes 1 to 26
+// with the letter's scan code).
 // Keys that type text give nothing here: their characters come as typed text.
 std::optional<KeyEvent> KeyForPress(SDL_Keycode key, std::uint16_t modifiers);
 

@@ -261,7 +261,7 @@ bool RunKilledSession(std::uint64_t seed, Totals& totals) {
   WriteGame(folder, {{"ZOBA.ROO", before}, {"ZOBAROO.BAK", before}});
   testing_support::PowerCutFolder state;
   auto disk = platform::MakeDirectoryFileSystem(folder.Path());
-  platform::PlayScript session = RandomSession(seed);
+  platform::headless::PlayScript session = RandomSession(seed);
   session.lastRefresh = 20 + static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(session.lastRefresh));
   ScreenHistory history;
   RunOutcome killed = RunWatched(*disk, session, history, &state);

@@ -24,6 +24,7 @@ TEST_F(PlayCommand, ALineItCannotReadIsReportedWithItsNumberBeforeAnythingRuns) 
   };
   const std::vector<Case> cases = {
       {"wait 1\nkey bogus\n", "line 2: unknown key 'bogus'"},
+      {"key ctrl+1\n", "line 1: unknown key 'ctrl+1'"},
       {"wait 1\nnomouse\n", "line 2: 'nomouse' must come before any other command"},
       {"clock 25:00:00\n", "line 1: a time of day is HH:MM:SS"},
       {"move 320 10\n", "line 1: '320' is not a number from 0 to 319"},

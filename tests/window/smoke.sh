@@ -3,9 +3,11 @@
 # into a display mode, a tile chosen for each button, two cells painted, saved, quit.
 # Then the room file differs from the demo's in exactly those two cells.
 #
-#   smoke.sh ZUZAREVE ZOBA MODE WORKDIR
+#   smoke.sh ZUZAREVE ZOBA MODE WORKDIR [kill]
 #
 # MODE is the title screen's key: 1 for the 16-colour mode, 2 for the 4-colour mode.
+# With kill, the two cells are painted in room 3 and the program is killed with SIGKILL
+# instead of saving; the next start (zoba play) brings them back unsaved and S saves them.
 # Exits 77 (skipped) when the virtual display or the input tools are missing.
 set -eu
 
@@ -17,10 +19,15 @@ zuzareve=$(absolute "$1")
 zoba=$(absolute "$2")
 mode=$3
 work=$(absolute "$4")
+killed=${5:-}
+room=1
+[ -n "$killed" ] && room=3
 
 rm -rf "$work"
 mkdir -p "$work"
 game=$work/game
+# The recovery journal goes here, never into the real home.
+export XDG_STATE_HOME="$work/state"
 "$zoba" demo "$game" >/dev/null
 # The demo's rooms, kept beside them for the comparison at the end.
 cp "$game/ZOBA.ROO" "$game/DEMO.ROO"
@@ -93,7 +100,7 @@ shot() {
 }
 
 cell_code() {
-  "$zoba" rooms --room 1 --dir "$game" | awk -v row="$2" -v column="$1" 'NR == row + 1 { print $column }'
+  "$zoba" rooms --room "$room" --dir "$game" | awk -v row="$2" -v column="$1" 'NR == row + 1 { print $column }'
 }
 
 # Palette cells: tile code, then the top-left corner of its cell.
@@ -168,6 +175,11 @@ key space
 key "$mode"
 wait_for_colour 0 100 "$sidebar" "the editor's sidebar frame"
 
+if [ -n "$killed" ]; then
+  key Right
+  key Right
+  sleep 0.5
+fi
 left_column=3 left_row=2 right_column=10 right_row=7
 left_tile=$(tile_other_than "$(cell_code $left_column $left_row)" 5 3 6)
 right_tile=$(tile_other_than "$(cell_code $right_column $right_row)" 4 2 7)
@@ -177,6 +189,31 @@ paint_cell 1 $left_column $left_row
 paint_cell 3 $right_column $right_row
 pointer_to 300 195
 shot editor
+expected_changes() {
+  printf 'room %d column %d row %d: %d\nroom %d column %d row %d: %d\n' \
+    "$room" $left_column $left_row "$left_tile" "$room" $right_column $right_row "$right_tile" | sort
+}
+changed_cells() {
+  "$zoba" diff ZOBA.ROO DEMO.ROO --dir "$game" >"$work/diff.txt" || true
+  grep '^room' "$work/diff.txt" | sed 's/: .* -> /: /' | sort
+}
+
+if [ -n "$killed" ]; then
+  kill -KILL "$program"
+  wait "$program" 2>/dev/null || true
+  program=
+  [ -z "$(changed_cells)" ] || fail "the room file changed before any save"
+  printf 'wait 5\nkey space\nwait 5\nkey %s\nwait 10\nkey q\nwait 3\nkey c\nwait 3\nkey s\nwait 3\nkey space\nwait 3\nkey q\nwait 5\n' \
+    "$mode" >"$work/next-start.txt"
+  "$zoba" play "$work/next-start.txt" --dir "$game" >"$work/stdout.txt" 2>"$work/stderr.txt" ||
+    fail "the next start failed"
+  head -n 1 "$work/stdout.txt" | grep -qx "Room 3 was not saved; its painting is back. S saves it, n when leaving drops it." ||
+    fail "the next start said nothing of room 3"
+  [ "$(changed_cells)" = "$(expected_changes)" ] ||
+    fail "the saved changes differ from the two painted cells: $(cat "$work/diff.txt")"
+  echo "ok: mode $mode, killed in room 3 and brought back, screenshots in $work"
+  exit 0
+fi
 key s
 key x
 key q
@@ -194,10 +231,6 @@ program=
 grep -q "Feel free to send suggestions or report bugs to:" "$work/stdout.txt" || fail "no quit lines on standard output"
 grep -q "Or pay a visit to our site at:" "$work/stdout.txt" || fail "no quit lines on standard output"
 
-"$zoba" diff ZOBA.ROO DEMO.ROO --dir "$game" >"$work/diff.txt" || true
-grep '^room' "$work/diff.txt" | sed 's/: .* -> /: /' | sort >"$work/changed.txt"
-printf 'room 1 column %d row %d: %d\nroom 1 column %d row %d: %d\n' \
-  $left_column $left_row "$left_tile" $right_column $right_row "$right_tile" | sort >"$work/expected.txt"
-cmp -s "$work/changed.txt" "$work/expected.txt" ||
+[ "$(changed_cells)" = "$(expected_changes)" ] ||
   fail "the room file's changes differ from the two painted cells: $(cat "$work/diff.txt")"
 echo "ok: mode $mode, screenshots in $work"
