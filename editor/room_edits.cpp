@@ -15,9 +15,13 @@ constexpr int CellIndex(int column, int row) { return data::RoomGrid::kColumns *
 constexpr int ColumnOf(int cell) { return cell % data::RoomGrid::kColumns + 1; }
 constexpr int RowOf(int cell) { return cell / data::RoomGrid::kColumns + 1; }
 
+// A change not yet on the disk wakes the editor when its sync is due, even while no
+// input comes.
 void Journal(Session& session, std::span<const data::CellChange> changes) {
   if (!session.journal) return;
-  session.journal->Record(session.state.currentRoom, session.state.savedGrid, changes, session.pc.NowMicros());
+  platform::Pc& pc = session.pc;
+  session.journal->Record(session.state.currentRoom, session.state.savedGrid, changes, pc.NowMicros());
+  if (std::optional<std::int64_t> due = session.journal->SyncDueMicros()) pc.RequestWakeUpWithinMicros(*due - pc.NowMicros());
 }
 
 // Codes that cannot be painted have no paint image; they are shown as the full

@@ -57,7 +57,7 @@ class Undo : public ::testing::TestWithParam<ScreenMode> {
 
 TEST_P(Undo, TakesBackAStrokeAsPaintingDrawsWithTheMarkersOnTopAndPutsItBack) {
   EditorRun& run = Start(StrokeOverRowOneAndAMarker() + "wait 2\nshot painted\nkey ctrl+z\nwait 2\nshot undone\n"
-                                                        "key ctrl+y\nwait 2\nshot redone\n");
+                                                        "key ctrl+y\nwait 2\nshot redone\nmove 300 195\nwait 2\n");
   const testing_support::Shot& undone = run.Shot("undone");
   for (int column = 1; column <= 16; ++column) {
     SCOPED_TRACE("column " + std::to_string(column) + ", code " + std::to_string(StoredCell(1, column, 1)));

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Real runs of zoba play in the middle of unsaved painting in room 3: killed with
-# SIGKILL, ended by SIGTERM (a logout) and by SIGHUP (a closed terminal); and a save
+# SIGKILL, ended by SIGTERM (a logout) and by SIGHUP (a closed terminal), while the
+# help screen waits for a command shell that does not end (virtual time would
+# otherwise run through any script at once); and a save
 # onto a room file that cannot be written, immutable or on a read-only mount. Each time
 # the next start brings the painting back unsaved, and S saves exactly those cells.
 # The immutable file and the mount need root; where they are not allowed, those parts
@@ -13,6 +15,7 @@ work="$(mktemp -d)"
 read_only="$work/read-only"
 cleanup() {
   [ -n "${program:-}" ] && kill -KILL "$program" 2>/dev/null || true
+  [ -s "$work/shell.pid" ] && kill -KILL "$(cat "$work/shell.pid")" 2>/dev/null || true
   chattr -i "$work"/*/ZOBA.ROO 2>/dev/null || true
   umount "$read_only" 2>/dev/null || true
   rm -rf "$work"
@@ -65,22 +68,31 @@ journal_of() {
   echo "$XDG_STATE_HOME/zuzareve/$(basename "$1")-"*.journal
 }
 
+# The help screen's command shell: it notes its process and never ends by itself.
+cat >"$work/endless-shell.sh" <<SHELL
+#!/bin/sh
+echo \$\$ >"$work/shell.pid"
+exec sleep 600
+SHELL
+chmod +x "$work/endless-shell.sh"
+
 # Runs zoba play on the script in the game folder in the background; sets program.
 start_play() {
   printf '%s\n' "$2" >"$work/script.txt"
-  "$zoba" play "$work/script.txt" --dir "$1" >"$work/stdout.txt" 2>"$work/stderr.txt" &
+  COMSPEC="${3:-}" "$zoba" play "$work/script.txt" --dir "$1" >"$work/stdout.txt" 2>"$work/stderr.txt" &
   program=$!
 }
 
-# Waits until the journal holds the start and the three cells' changes: the start
-# record is 396 bytes and the folder's path, each change 9 bytes.
+# Waits until the help screen's shell runs and the journal holds the start and the
+# three cells' changes: the start record is 396 bytes and the folder's path, each
+# change 9 bytes.
 wait_for_painting() {
   room_file="$(realpath "$1/ZOBA.ROO")"
   want=$((396 + ${#room_file} + 3 * 9))
   for _ in $(seq 200); do
     # shellcheck disable=SC2046
     size=$(stat -c %s $(journal_of "$1") 2>/dev/null || echo 0)
-    [ "$size" -ge "$want" ] && return 0
+    [ "$size" -ge "$want" ] && [ -s "$work/shell.pid" ] && return 0
     kill -0 "$program" 2>/dev/null || fail "zoba play ended before the painting was journalled: $(cat "$work/stderr.txt")"
     sleep 0.05
   done
@@ -117,13 +129,16 @@ wait 5"
 for signal in KILL TERM HUP; do
   game="$work/game-$signal"
   new_game "$game"
+  rm -f "$work/shell.pid"
   start_play "$game" "$painting
-wait 100000000"
+key h
+wait 10" "$work/endless-shell.sh"
   wait_for_painting "$game"
   kill -"$signal" "$program"
   status=0
-  wait "$program" || status=$?
+  wait "$program" 2>/dev/null || status=$?
   program=
+  kill -KILL "$(cat "$work/shell.pid")"
   # The signal ends the program at once, as it always has.
   [ "$status" -gt 128 ] || fail "SIG$signal: the program ended with status $status instead of the signal"
   [ -z "$(changed_cells "$game")" ] || fail "SIG$signal: the room file changed"

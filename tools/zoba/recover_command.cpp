@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "data/game_file_names.h"
 #include "data/recovery_journal.h"
 #include "data/room_file.h"
 #include "platform/files.h"
@@ -18,7 +19,7 @@ namespace zoba {
 
 namespace {
 
-constexpr const char* kRoomFileName = "ZOBA.ROO";
+using data::kRoomFileName;
 constexpr std::string_view kSetAsideMark = ".changed-";
 
 struct RecoverOptions {
