@@ -210,6 +210,20 @@ TEST_F(PaintingRecovery, AJournalThatCannotBeWrittenIsToldOnceAndTheEditorGoesOn
   EXPECT_NE(run.editor.roomGrid.Cells(), DemoRoom(kPaintedRoom).Cells());
 }
 
+// A press held still after its first cell, with no input for three seconds: the
+// editor waits idle, and wakes to put the change on the disk a second after it.
+TEST_F(PaintingRecovery, AChangeWithNoInputAfterItIsOnTheDiskWithinASecond) {
+  testing_support::PowerCutFolder state;
+  auto disk = platform::MakeDirectoryFileSystem(game_.Path());
+  RunOutcome killed = RunProgram(*disk, ToEditor() + kToRoom3 + Painting(1, 1, false) + "wait 210\n", &state);
+  ASSERT_TRUE(killed.ranOut);
+  EXPECT_EQ(state.Syncs(), 1);
+  state.PowerCut();
+  RunOutcome back = RunProgram(*disk, ToEditor(), &state);
+  EXPECT_EQ(back.editor.currentRoom, kPaintedRoom);
+  EXPECT_EQ(back.editor.roomGrid.Cells(), killed.editor.roomGrid.Cells());
+}
+
 // Records which room each refresh showed, for telling what a power cut may take.
 class ScreenHistory final : public Watcher {
  public:
