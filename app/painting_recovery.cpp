@@ -69,7 +69,8 @@ void BringBack(Program& program, const data::JournalContent& journal, const data
                        " was not saved; its painting is back. S saves it, n when leaving drops it.");
 }
 
-void Recover(Program& program, platform::FileSystem& folder, const std::string& name, const std::string& roomFile) {
+void Recover(Program& program, platform::FileSystem& folder, const std::string& name,
+             const std::string& roomFile) {
   std::optional<std::vector<std::uint8_t>> bytes = JournalBytes(folder, name);
   if (!bytes || bytes->empty()) return;
   std::variant<data::JournalContent, data::JournalDamage> read = data::ReadJournal(*bytes);
@@ -92,9 +93,10 @@ void Recover(Program& program, platform::FileSystem& folder, const std::string& 
   } else if (RoomStillFitsPainting(inFile, journal)) {
     BringBack(program, journal, inFile);
   } else {
-    program.pc.PrintLine("Room " + std::to_string(journal.start.room) +
-                         " was not saved, but the room file has changed since; its painting was set aside as " +
-                         SetAside(folder, name, "changed", *bytes) + " (see zoba recover)");
+    program.pc.PrintLine(
+        "Room " + std::to_string(journal.start.room) +
+        " was not saved, but the room file has changed since; its painting was set aside as " +
+        SetAside(folder, name, "changed", *bytes) + " (see zoba recover)");
   }
 }
 
@@ -104,7 +106,8 @@ void RecoverPainting(Program& program) {
   platform::FileSystem* folder = program.keeping.stateFolder;
   if (folder == nullptr) return;
   platform::Files& files = program.pc.Disk();
-  std::string roomFile = platform::RealPath(files.System().HostPath() + "/" + files.ResolveName(data::kRoomFileName));
+  std::string roomFile =
+      platform::RealPath(files.System().HostPath() + "/" + files.ResolveName(data::kRoomFileName));
   std::string name = data::JournalNameFor(roomFile);
   program.journal = editor::PaintingJournal({folder, name, roomFile, program.keeping.terminal});
   try {

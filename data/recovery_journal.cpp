@@ -84,13 +84,15 @@ std::optional<std::string> ReadStart(Reader& in, JournalStart& start) {
   if (in.Byte() != kVersion) return "a journal of another version";
   start.room = in.Byte();
   std::size_t pathLength = in.Word();
-  if (pathLength == 0 || pathLength > kLongestPath) return "a room file path of " + std::to_string(pathLength) + " bytes";
+  if (pathLength == 0 || pathLength > kLongestPath)
+    return "a room file path of " + std::to_string(pathLength) + " bytes";
   if (!in.Has(pathLength + 2 * RoomGrid::kCells + kChecksumBytes)) return "cut short";
   start.roomFilePath.clear();
   for (std::size_t i = 0; i < pathLength; ++i) start.roomFilePath.push_back(static_cast<char>(in.Byte()));
   for (TileCode& cell : start.base.Cells()) cell = static_cast<TileCode>(in.Word());
   if (!in.SealedFrom(0)) return "its start is damaged";
-  if (start.room < 1 || start.room > kRoomCount) return "room " + std::to_string(start.room) + " does not exist";
+  if (start.room < 1 || start.room > kRoomCount)
+    return "room " + std::to_string(start.room) + " does not exist";
   return std::nullopt;
 }
 
@@ -135,8 +137,8 @@ std::string ReadableFolderName(std::string_view roomFilePath) {
   if (slash = folder.rfind('/'); slash != std::string_view::npos) folder = folder.substr(slash + 1);
   std::string name;
   for (char ch : folder.substr(0, kReadableNameChars)) {
-    bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-' ||
-                 ch == '_';
+    bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                 ch == '-' || ch == '_';
     name.push_back(plain ? ch : '_');
   }
   return name.empty() ? "game" : name;

@@ -29,8 +29,9 @@ void PaintingJournal::GiveUp(const char* what) {
   unsyncedSinceMicros_.reset();
   givenUp_ = true;
   if (place_.terminal) {
-    *place_.terminal << "zuzareve: the recovery journal " << place_.folder->HostPath() << "/" << place_.fileName
-                     << " cannot be written (" << what << "); painting goes on without it\n";
+    *place_.terminal << "zuzareve: the recovery journal " << place_.folder->HostPath() << "/"
+                     << place_.fileName << " cannot be written (" << what
+                     << "); painting goes on without it\n";
     place_.terminal->flush();
   }
 }

@@ -36,7 +36,8 @@ class PaintingJournal {
 
   // A change to the room; the first one after the journal was emptied begins it with
   // the room as the room file holds it.
-  void Record(int room, const data::RoomGrid& base, std::span<const data::CellChange> changes, std::int64_t nowMicros);
+  void Record(int room, const data::RoomGrid& base, std::span<const data::CellChange> changes,
+              std::int64_t nowMicros);
   // Nothing is unsaved: the room was saved, its changes dropped, or undone.
   void Empty();
   // Puts what was written on the disk.

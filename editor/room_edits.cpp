@@ -21,7 +21,8 @@ void Journal(Session& session, std::span<const data::CellChange> changes) {
   if (!session.journal) return;
   platform::Pc& pc = session.pc;
   session.journal->Record(session.state.currentRoom, session.state.savedGrid, changes, pc.NowMicros());
-  if (std::optional<std::int64_t> due = session.journal->SyncDueMicros()) pc.RequestWakeUpWithinMicros(*due - pc.NowMicros());
+  if (std::optional<std::int64_t> due = session.journal->SyncDueMicros())
+    pc.RequestWakeUpWithinMicros(*due - pc.NowMicros());
 }
 
 // Codes that cannot be painted have no paint image; they are shown as the full
@@ -69,8 +70,8 @@ void PaintCell(Session& session, int column, int row, data::TileCode code) {
   HideCursor(session.pc);
   data::TileCode before = state.roomGrid.At(column, row);
   state.roomGrid.At(column, row) = code;
-  draw::PutTile(session.screen, session.tiles, code, data::RoomStyle(state.currentRoom), draw::TileContext::Paint,
-                draw::CellLeftPx(column), draw::CellTopPx(row));
+  draw::PutTile(session.screen, session.tiles, code, data::RoomStyle(state.currentRoom),
+                draw::TileContext::Paint, draw::CellLeftPx(column), draw::CellTopPx(row));
   // Marked as changed even when the cell already held the code.
   state.dirtyFlag = true;
   auto cell = static_cast<std::uint8_t>(CellIndex(column, row));

@@ -19,7 +19,8 @@ void UndoHistory::Paint(std::uint8_t cell, data::TileCode before, data::TileCode
     open_ = true;
   }
   std::vector<CellEdit>& stroke = strokes_.back();
-  auto same = std::find_if(stroke.begin(), stroke.end(), [cell](const CellEdit& edit) { return edit.cell == cell; });
+  auto same =
+      std::find_if(stroke.begin(), stroke.end(), [cell](const CellEdit& edit) { return edit.cell == cell; });
   if (same != stroke.end()) {
     same->after = after;
   } else {

@@ -75,7 +75,8 @@ TEST(RecoveryJournal, AnEmptyJournalHoldsNoPainting) {
 // the cut count, the torn one is dropped.
 TEST(RecoveryJournal, CutAfterItsStartItKeepsEveryWholeRecord) {
   Journal journal = ThreeChanges();
-  std::size_t startBytes = journal.recordEnds[0] - data::ChangeRecordBytes(std::vector<CellChange>{{0, 7}}).size();
+  std::size_t startBytes =
+      journal.recordEnds[0] - data::ChangeRecordBytes(std::vector<CellChange>{{0, 7}}).size();
   for (std::size_t length = startBytes; length <= journal.bytes.size(); ++length) {
     Bytes cut(journal.bytes.begin(), journal.bytes.begin() + static_cast<std::ptrdiff_t>(length));
     JournalContent content = Content(ReadJournal(cut));
@@ -124,9 +125,12 @@ TEST(RecoveryJournal, DamagedOrHostileJournalsAreRefusedWithAReason) {
       {"cut in its mark", Bytes(journal.bytes.begin(), journal.bytes.begin() + 3), "cut short"},
       {"random bytes", noise, "not a recovery journal"},
       {"another version", WithByte(journal.bytes, 4, 2), "a journal of another version"},
-      {"a flipped byte in the base", WithByte(journal.bytes, 300, journal.bytes[300] ^ 1), "its start is damaged"},
-      {"room 26", data::StartRecordBytes(StartOfRoom(26), std::vector<CellChange>{{0, 1}}), "room 26 does not exist"},
-      {"room 0", data::StartRecordBytes(StartOfRoom(0), std::vector<CellChange>{{0, 1}}), "room 0 does not exist"},
+      {"a flipped byte in the base", WithByte(journal.bytes, 300, journal.bytes[300] ^ 1),
+       "its start is damaged"},
+      {"room 26", data::StartRecordBytes(StartOfRoom(26), std::vector<CellChange>{{0, 1}}),
+       "room 26 does not exist"},
+      {"room 0", data::StartRecordBytes(StartOfRoom(0), std::vector<CellChange>{{0, 1}}),
+       "room 0 does not exist"},
       {"room 0 written over", WithByte(journal.bytes, kRoomByte, 0), "its start is damaged"},
       {"a path of no bytes", WithByte(WithByte(journal.bytes, kPathLengthByte, 0), kPathLengthByte + 1, 0),
        "a room file path of 0 bytes"},
@@ -141,8 +145,10 @@ TEST(RecoveryJournal, DamagedOrHostileJournalsAreRefusedWithAReason) {
 }
 
 TEST(RecoveryJournal, EachGameFolderHasAJournalNameOfItsOwn) {
-  EXPECT_EQ(data::JournalNameFor("/home/ann/games/zoba/ZOBA.ROO"), data::JournalNameFor("/home/ann/games/zoba/ZOBA.ROO"));
-  EXPECT_NE(data::JournalNameFor("/home/ann/games/zoba/ZOBA.ROO"), data::JournalNameFor("/home/bob/games/zoba/ZOBA.ROO"));
+  EXPECT_EQ(data::JournalNameFor("/home/ann/games/zoba/ZOBA.ROO"),
+            data::JournalNameFor("/home/ann/games/zoba/ZOBA.ROO"));
+  EXPECT_NE(data::JournalNameFor("/home/ann/games/zoba/ZOBA.ROO"),
+            data::JournalNameFor("/home/bob/games/zoba/ZOBA.ROO"));
   EXPECT_TRUE(data::JournalNameFor("/home/ann/games/zoba/ZOBA.ROO").starts_with("zoba-"));
   EXPECT_TRUE(data::JournalNameFor("/home/ann/my game (1)/zoba.roo").starts_with("my_game__1_-"));
   EXPECT_TRUE(data::JournalNameFor("ZOBA.ROO").starts_with("game-"));

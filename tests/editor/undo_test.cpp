@@ -18,7 +18,8 @@ int CellCentreY(int row) { return 16 * (row - 1) + 8; }
 // the marker cell (1, 2); released.
 std::string StrokeOverRowOneAndAMarker() {
   std::string script = "move " + std::to_string(CellCentreX(1)) + " 8\npress left\nwait 1\n";
-  for (int column = 2; column <= 16; ++column) script += "move " + std::to_string(CellCentreX(column)) + " 8\nwait 1\n";
+  for (int column = 2; column <= 16; ++column)
+    script += "move " + std::to_string(CellCentreX(column)) + " 8\nwait 1\n";
   script += "move " + std::to_string(CellCentreX(1)) + " " + std::to_string(CellCentreY(2)) + "\nwait 1\n";
   return script + "release left\nwait 1\n";
 }
@@ -56,15 +57,17 @@ class Undo : public ::testing::TestWithParam<ScreenMode> {
 };
 
 TEST_P(Undo, TakesBackAStrokeAsPaintingDrawsWithTheMarkersOnTopAndPutsItBack) {
-  EditorRun& run = Start(StrokeOverRowOneAndAMarker() + "wait 2\nshot painted\nkey ctrl+z\nwait 2\nshot undone\n"
-                                                        "key ctrl+y\nwait 2\nshot redone\nmove 300 195\nwait 2\n");
+  EditorRun& run = Start(StrokeOverRowOneAndAMarker() +
+                         "wait 2\nshot painted\nkey ctrl+z\nwait 2\nshot undone\n"
+                         "key ctrl+y\nwait 2\nshot redone\nmove 300 195\nwait 2\n");
   const testing_support::Shot& undone = run.Shot("undone");
   for (int column = 1; column <= 16; ++column) {
     SCOPED_TRACE("column " + std::to_string(column) + ", code " + std::to_string(StoredCell(1, column, 1)));
     EXPECT_EQ(CellPixels(undone, 51 + 16 * (column - 1), 0), AsPainted(GetParam(), StoredCell(1, column, 1)));
   }
   // Room 1's second marker lies on cell (1, 2).
-  EXPECT_EQ(CellPixels(undone, 51, 16), Ored(AsPainted(GetParam(), StoredCell(1, 1, 2)), SlotPixels(GetParam(), 7)));
+  EXPECT_EQ(CellPixels(undone, 51, 16),
+            Ored(AsPainted(GetParam(), StoredCell(1, 1, 2)), SlotPixels(GetParam(), 7)));
   data::RoomGrid redone = StoredRoom(1);
   for (int column = 1; column <= 16; ++column) redone.At(column, 1) = 1;
   redone.At(1, 2) = 1;
@@ -89,19 +92,31 @@ TEST_P(Undo, KnowsWhereTheRoomFileStands) {
       {"undone back to the room as read", PaintCell(2, 1) + "key ctrl+z\nwait 1\n", false, {}},
       {"undone and put back", PaintCell(2, 1) + "key ctrl+z\nwait 1\nkey ctrl+y\nwait 1\n", true, {2}},
       {"two strokes, both undone",
-       PaintCell(2, 1) + PaintCell(4, 1) + "key ctrl+z\nwait 1\nkey ctrl+z\nwait 1\n", false, {}},
-      {"two strokes, one undone",
-       PaintCell(2, 1) + PaintCell(4, 1) + "key ctrl+z\nwait 1\n", true, {2}},
+       PaintCell(2, 1) + PaintCell(4, 1) + "key ctrl+z\nwait 1\nkey ctrl+z\nwait 1\n",
+       false,
+       {}},
+      {"two strokes, one undone", PaintCell(2, 1) + PaintCell(4, 1) + "key ctrl+z\nwait 1\n", true, {2}},
       {"two strokes, both undone, one put back",
-       PaintCell(2, 1) + PaintCell(4, 1) + "key ctrl+z\nwait 1\nkey ctrl+z\nwait 1\nkey ctrl+y\nwait 1\n", true, {2}},
-      {"undone after a save", PaintCell(2, 1) + "key s\nwait 2\nkey space\nwait 2\nkey ctrl+z\nwait 1\n", true, {}},
-      {"saved, undone, put back", PaintCell(2, 1) + "key s\nwait 2\nkey space\nwait 2\nkey ctrl+z\nwait 1\nkey ctrl+y\nwait 1\n",
-       false, {2}},
+       PaintCell(2, 1) + PaintCell(4, 1) + "key ctrl+z\nwait 1\nkey ctrl+z\nwait 1\nkey ctrl+y\nwait 1\n",
+       true,
+       {2}},
+      {"undone after a save",
+       PaintCell(2, 1) + "key s\nwait 2\nkey space\nwait 2\nkey ctrl+z\nwait 1\n",
+       true,
+       {}},
+      {"saved, undone, put back",
+       PaintCell(2, 1) + "key s\nwait 2\nkey space\nwait 2\nkey ctrl+z\nwait 1\nkey ctrl+y\nwait 1\n",
+       false,
+       {2}},
       {"a new stroke after an undo drops what could be put back",
-       PaintCell(2, 1) + "key ctrl+z\nwait 1\n" + PaintCell(4, 1) + "key ctrl+y\nwait 1\n", true, {4}},
+       PaintCell(2, 1) + "key ctrl+z\nwait 1\n" + PaintCell(4, 1) + "key ctrl+y\nwait 1\n",
+       true,
+       {4}},
       {"nothing to take back", "key ctrl+z\nwait 1\nkey ctrl+y\nwait 1\n", false, {}},
       {"the history ends with the room",
-       PaintCell(2, 1) + "key right\nwait 2\nkey n\nwait 2\nkey left\nwait 2\nkey ctrl+z\nwait 1\n", false, {}},
+       PaintCell(2, 1) + "key right\nwait 2\nkey n\nwait 2\nkey left\nwait 2\nkey ctrl+z\nwait 1\n",
+       false,
+       {}},
   };
   for (const HistoryCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -115,7 +130,8 @@ TEST_P(Undo, KnowsWhereTheRoomFileStands) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, Undo, ::testing::Values(ScreenMode::Colour16, ScreenMode::Colour4), ModeName);
+INSTANTIATE_TEST_SUITE_P(BothModes, Undo, ::testing::Values(ScreenMode::Colour16, ScreenMode::Colour4),
+                         ModeName);
 
 // A stroke paints a cell many times: one step takes it back to what it held before.
 TEST(UndoHistory, AStrokeIsOneStepWhateverItPaintedOnTheWay) {

@@ -30,7 +30,8 @@ std::string Painting(int cells, int refreshesEach, bool release) {
   for (int cell = 0; cell < cells; ++cell) {
     int column = (3 + cell) % 16 + 1;
     int row = 4 + (3 + cell) / 16;
-    script += "move " + std::to_string(51 + 16 * (column - 1) + 8) + " " + std::to_string(16 * (row - 1) + 8) + "\n";
+    script += "move " + std::to_string(51 + 16 * (column - 1) + 8) + " " +
+              std::to_string(16 * (row - 1) + 8) + "\n";
     if (cell == 0) script += "press left\n";
     script += "wait " + std::to_string(refreshesEach) + "\n";
   }
@@ -45,12 +46,16 @@ class PaintingRecovery : public ::testing::Test {
     WriteGame(game_, {{"ZOBAROO.BAK", DemoFile("ZOBA.ROO")}});
   }
 
-  RunOutcome Run(platform::FileSystem& disk, const std::string& script) { return RunProgram(disk, script, state_.get()); }
+  RunOutcome Run(platform::FileSystem& disk, const std::string& script) {
+    return RunProgram(disk, script, state_.get());
+  }
   RunOutcome Run(const std::string& script) {
     auto disk = platform::MakeDirectoryFileSystem(game_.Path());
     return Run(*disk, script);
   }
-  std::string JournalName() const { return data::JournalNameFor(platform::RealPath(game_.PathOf("ZOBA.ROO"))); }
+  std::string JournalName() const {
+    return data::JournalNameFor(platform::RealPath(game_.PathOf("ZOBA.ROO")));
+  }
   Bytes Journal() const { return ReadBytes(stateDirectory_, JournalName()); }
 
   // Room 3 as a painting left it on the screen when the program was killed.
@@ -68,7 +73,8 @@ class PaintingRecovery : public ::testing::Test {
   std::unique_ptr<platform::FileSystem> state_;
 };
 
-const std::string kBackLine = "Room 3 was not saved; its painting is back. S saves it, n when leaving drops it.\n";
+const std::string kBackLine =
+    "Room 3 was not saved; its painting is back. S saves it, n when leaving drops it.\n";
 
 TEST_F(PaintingRecovery, AKilledProgramsPaintingComesBackUnsavedAndSSavesExactlyIt) {
   data::RoomGrid painted = KilledWhilePainting();
@@ -138,11 +144,13 @@ TEST_F(PaintingRecovery, DamagedAndHostileJournalsAreSetAsideWithOneLine) {
     Bytes bytes;
     std::string line;
   } cases[] = {
-      {"cut short", Bytes(ours.begin(), ours.begin() + 40), "A damaged recovery journal (cut short) was set aside as "},
+      {"cut short", Bytes(ours.begin(), ours.begin() + 40),
+       "A damaged recovery journal (cut short) was set aside as "},
       {"random bytes", noise, "A damaged recovery journal (not a recovery journal) was set aside as "},
       {"room 26", data::StartRecordBytes({roomFile, 26, DemoRoom(1)}, change),
        "A damaged recovery journal (room 26 does not exist) was set aside as "},
-      {"another folder's", data::StartRecordBytes({"/elsewhere/ZOBA.ROO", kPaintedRoom, DemoRoom(kPaintedRoom)}, change),
+      {"another folder's",
+       data::StartRecordBytes({"/elsewhere/ZOBA.ROO", kPaintedRoom, DemoRoom(kPaintedRoom)}, change),
        "The recovery journal of /elsewhere/ZOBA.ROO was set aside as "},
   };
   std::string aside = JournalName().substr(0, JournalName().size() - 8) + ".damaged-1.journal";
@@ -150,7 +158,8 @@ TEST_F(PaintingRecovery, DamagedAndHostileJournalsAreSetAsideWithOneLine) {
     SCOPED_TRACE(c.what);
     stateDirectory_.Write(JournalName(), c.bytes);
     RunOutcome started = Run(ToEditor());
-    EXPECT_TRUE(started.console.starts_with(c.line + stateDirectory_.PathOf(aside) + "\n")) << started.console;
+    EXPECT_TRUE(started.console.starts_with(c.line + stateDirectory_.PathOf(aside) + "\n"))
+        << started.console;
     EXPECT_EQ(ReadBytes(stateDirectory_, aside), c.bytes);
     EXPECT_EQ(started.editor.currentRoom, 1);
     EXPECT_FALSE(started.editor.dirtyFlag);
@@ -252,8 +261,10 @@ TEST_F(PaintingRecovery, APowerCutLosesAtMostTheLastSecondOfPainting) {
     WriteGame(game_, {{"ZOBAROO.BAK", DemoFile("ZOBA.ROO")}});
     testing_support::PowerCutFolder state;
     auto disk = platform::MakeDirectoryFileSystem(game_.Path());
-    platform::headless::PlayScript script = platform::headless::ParsePlayScript(start + Painting(50, 7, false));
-    std::int64_t dragStart = platform::headless::ParsePlayScript(start + "click left 30 25\nwait 2\n").lastRefresh;
+    platform::headless::PlayScript script =
+        platform::headless::ParsePlayScript(start + Painting(50, 7, false));
+    std::int64_t dragStart =
+        platform::headless::ParsePlayScript(start + "click left 30 25\nwait 2\n").lastRefresh;
     script.lastRefresh = dragStart + kill;
     ScreenHistory history;
     RunOutcome killed = RunWatched(*disk, script, history, &state);
@@ -261,7 +272,8 @@ TEST_F(PaintingRecovery, APowerCutLosesAtMostTheLastSecondOfPainting) {
     state.PowerCut(static_cast<std::size_t>(kill % 5));
 
     RunOutcome back = RunProgram(*disk, ToEditor(), &state);
-    data::RoomGrid recovered = back.editor.currentRoom == kPaintedRoom ? back.editor.roomGrid : DemoRoom(kPaintedRoom);
+    data::RoomGrid recovered =
+        back.editor.currentRoom == kPaintedRoom ? back.editor.roomGrid : DemoRoom(kPaintedRoom);
     bool shownInTheLastSecond = false;
     for (const auto& [refresh, shown] : history.Seen()) {
       if (refresh + kSecondRefreshes + 1 < killed.refreshes || shown.room != kPaintedRoom) continue;

@@ -66,7 +66,8 @@ TEST_F(Recover, ListsThisFoldersSetAsidePaintingsAndAppliesOnlyTheirPaintedCells
   expected.Cells()[0] = 5;
   expected.Cells()[5] = -2;
   Bytes expectedFile = RoomFile();
-  data::PutRoomBytes(expected, std::span<std::uint8_t, 384>(expectedFile.data() + data::RoomCellsOffset(kRoom), 384));
+  data::PutRoomBytes(expected,
+                     std::span<std::uint8_t, 384>(expectedFile.data() + data::RoomCellsOffset(kRoom), 384));
   std::string after = folder_.Read("ZOBA.ROO");
   EXPECT_EQ(Bytes(after.begin(), after.end()), expectedFile) << "only the painted cells of room 3 change";
   EXPECT_FALSE(std::filesystem::exists(StateFolder() + "/game-1.changed-1.journal"));
@@ -80,8 +81,9 @@ TEST_F(Recover, RefusesAnotherFoldersPaintingAndADamagedJournalInOneLine) {
   SetAside("game-1.changed-2.journal", Bytes{1, 2, 3});
   auto other = RunZoba("recover --apply other-2.changed-1.journal" + Dir(), state_.Path());
   EXPECT_EQ(other.exitStatus, 2);
-  EXPECT_EQ(other.err, "zoba recover: other-2.changed-1.journal: the painting of /elsewhere/ZOBA.ROO, not of " +
-                           roomFile_ + "\n");
+  EXPECT_EQ(other.err,
+            "zoba recover: other-2.changed-1.journal: the painting of /elsewhere/ZOBA.ROO, not of " +
+                roomFile_ + "\n");
   auto damaged = RunZoba("recover --apply game-1.changed-2.journal" + Dir(), state_.Path());
   EXPECT_EQ(damaged.exitStatus, 2);
   EXPECT_EQ(damaged.err, "zoba recover: game-1.changed-2.journal: cut short\n");

@@ -28,7 +28,8 @@ struct RecoverOptions {
 };
 
 std::string StateFolder() {
-  std::optional<std::string> path = platform::StateFolderPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  std::optional<std::string> path =
+      platform::StateFolderPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   if (!path) throw ToolError("neither XDG_STATE_HOME nor HOME is set: there is no state folder");
   return *path;
 }
@@ -36,7 +37,8 @@ std::string StateFolder() {
 // The journal's painting, refused when it is damaged or belongs to another room file.
 data::JournalContent Painting(GameFolder state, const std::string& name, const std::string& roomFile) {
   std::variant<data::JournalContent, data::JournalDamage> read = data::ReadJournal(state.Read(name));
-  if (const auto* damage = std::get_if<data::JournalDamage>(&read)) throw ToolError(name + ": " + damage->reason);
+  if (const auto* damage = std::get_if<data::JournalDamage>(&read))
+    throw ToolError(name + ": " + damage->reason);
   data::JournalContent& journal = std::get<data::JournalContent>(read);
   if (journal.start.roomFilePath != roomFile) {
     throw ToolError(name + ": the painting of " + journal.start.roomFilePath + ", not of " + roomFile);
@@ -66,7 +68,8 @@ int List(const std::string& stateFolder, const std::string& roomFile) {
   for (const std::string& name : SetAsideNames(stateFolder)) {
     try {
       data::JournalContent journal = Painting(GameFolder(stateFolder), name, roomFile);
-      std::cout << name << ": room " << journal.start.room << ", " << PaintedCells(journal) << " cells painted\n";
+      std::cout << name << ": room " << journal.start.room << ", " << PaintedCells(journal)
+                << " cells painted\n";
       ++listed;
     } catch (const ToolError&) {
       // Another folder's painting, or one that cannot be read: not this folder's to apply.
@@ -88,7 +91,8 @@ int Apply(const std::string& stateFolder, const std::string& name, const std::st
     data::RoomGrid room;
     data::ReadRoom(files, journal.start.room, room);
     for (std::size_t cell = 0; cell < room.Cells().size(); ++cell) {
-      if (journal.cells.Cells()[cell] != journal.start.base.Cells()[cell]) room.Cells()[cell] = journal.cells.Cells()[cell];
+      if (journal.cells.Cells()[cell] != journal.start.base.Cells()[cell])
+        room.Cells()[cell] = journal.cells.Cells()[cell];
     }
     data::WriteRoom(files, journal.start.room, room);
     files.CloseAll();
@@ -123,8 +127,9 @@ void AddRecover(CLI::App& zoba, int& exitStatus) {
                       "The set-aside journal whose painted cells to write into the room's cells of ZOBA.ROO");
   recover->add_option("--dir", options->directory, "The game folder (default: the current one)")
       ->check(CLI::ExistingDirectory);
-  recover->callback(
-      [options, &exitStatus] { exitStatus = RunReportingErrors("recover", [&] { return Recover(*options); }); });
+  recover->callback([options, &exitStatus] {
+    exitStatus = RunReportingErrors("recover", [&] { return Recover(*options); });
+  });
 }
 
 }  // namespace zoba
