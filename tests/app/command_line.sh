@@ -9,6 +9,8 @@ zuzareve=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 work=$2
 rm -rf "$work"
 mkdir -p "$work/start" "$work/game"
+# The recovery journals go here, never into the real home.
+export XDG_STATE_HOME="$work/state"
 : >"$work/game/notes.txt"
 cd "$work/start"
 # No window may open, whatever the test's surroundings.

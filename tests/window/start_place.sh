@@ -18,6 +18,8 @@ work=$(absolute "$3")
 
 rm -rf "$work"
 mkdir -p "$work/elsewhere" "$work/empty"
+# The recovery journals go here, never into the real home.
+export XDG_STATE_HOME="$work/state"
 game="$work/My Game"
 "$zoba" demo "$game" >/dev/null
 
