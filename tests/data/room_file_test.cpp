@@ -4,6 +4,8 @@
 
 #include "data/room_file.h"
 #include "data/room_tables.h"
+#include "platform/run_time_error.h"
+#include "tests/support/faulty_file_system.h"
 #include "tests/support/temp_directory.h"
 
 namespace data {
@@ -78,6 +80,39 @@ TEST_F(RoomFileTest, AFileEndingInsideARoomReadsZerosAndASaveExtendsIt) {
   EXPECT_EQ(grid.At(16, 12), 0);
   WriteRoom(files, 3, grid);
   EXPECT_EQ(files.FileLength(kRoomFileNumber), RoomCellsOffset(3) + 384);
+}
+
+// A cell's two bytes, as the file holds them.
+std::string CellBytes(const std::string& file, int room, std::size_t cell) {
+  return file.substr(static_cast<std::size_t>(RoomCellsOffset(room)) + 2 * cell, 2);
+}
+
+TEST(RoomFileChanges, OnlyTheChangedCellsAreWrittenAndAFullDiskLeavesEachOldOrNew) {
+  testing_support::TempDirectory directory;
+  std::string bytes = Patterned(kWholeFileBytes);
+  directory.Write("ZOBA.ROO", bytes);
+  testing_support::FaultyFileSystem disk(directory.Path());
+  platform::Files files(disk);
+  files.OpenForBytes("ZOBA.ROO", kRoomFileNumber);
+  RoomGrid before;
+  ReadRoom(files, 9, before);
+  // Cell 50 is the same in both grids but not in the file: it is not written.
+  before.Cells()[50] = 1234;
+  RoomGrid after = before;
+  after.Cells()[3] = 11;
+  WriteChangedCells(files, 9, before, after);
+  std::string once = directory.Read("ZOBA.ROO");
+  EXPECT_EQ(CellBytes(once, 9, 3), std::string({11, 0}));
+  EXPECT_EQ(CellBytes(once, 9, 50), CellBytes(bytes, 9, 50));
+
+  RoomGrid later = after;
+  later.Cells()[100] = -7;
+  later.Cells()[191] = 2;
+  disk.Injected().bytesBeforeFull = 1;  // half a cell
+  EXPECT_THROW(WriteChangedCells(files, 9, after, later), platform::RunTimeError);
+  files.CloseAll();
+  std::string written = directory.Read("ZOBA.ROO");
+  EXPECT_EQ(written, once) << "the half-written cell is put back; the next is not begun";
 }
 
 TEST(RoomTables, StylesAndGemCountsAsTheyStand) {
