@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/host_errors.h"
+#include "platform/run_time_error.h"
+
 namespace platform {
 
 namespace {
@@ -16,16 +19,36 @@ constexpr const char* kProgramFolder = "/zuzareve";
 bool Absolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
 // Each missing folder of the path is made, readable only by its owner.
-bool MakeFolders(const std::string& path, std::string& error) {
+void MakeFolders(const std::string& path) {
   for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     std::string folder = path.substr(0, slash);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-      error = folder + ": " + std::strerror(errno);
-      return false;
-    }
-    if (slash == std::string::npos) return true;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) Raise(ErrorFromErrno(errno));
+    if (slash == std::string::npos) return;
   }
 }
+
+// The state folder is made only when something is first written into it: a run that
+// keeps nothing leaves no trace in the home folder.
+class StateFolder final : public FileSystem {
+ public:
+  explicit StateFolder(std::string path) : path_(std::move(path)), inner_(MakeDirectoryFileSystem(path_)) {}
+
+  std::unique_ptr<OsFile> Open(const std::string& name, FileAccess access, bool create) override {
+    if (create) MakeFolders(path_);
+    return inner_->Open(name, access, create);
+  }
+  void Replace(const std::string& name, std::span<const std::uint8_t> bytes) override {
+    MakeFolders(path_);
+    inner_->Replace(name, bytes);
+  }
+  void Remove(const std::string& name) override { inner_->Remove(name); }
+  std::vector<std::string> List() override { return inner_->List(); }
+  std::string HostPath() const override { return path_; }
+
+ private:
+  std::string path_;
+  std::unique_ptr<FileSystem> inner_;
+};
 
 }  // namespace
 
@@ -37,9 +60,8 @@ std::optional<std::string> StateFolderPath(const char* xdgStateHome, const char*
 
 std::unique_ptr<FileSystem> OpenStateFolder(std::ostream& terminal) {
   std::optional<std::string> path = StateFolderPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-  std::string error = "neither XDG_STATE_HOME nor HOME is set";
-  if (path && MakeFolders(*path, error)) return MakeDirectoryFileSystem(*path);
-  terminal << "zuzareve: no recovery journal (" << error << "); unsaved painting is not kept\n";
+  if (path) return std::make_unique<StateFolder>(*path);
+  terminal << "zuzareve: no recovery journal (neither XDG_STATE_HOME nor HOME is set); unsaved painting is not kept\n";
   terminal.flush();
   return nullptr;
 }

@@ -14,8 +14,8 @@ namespace platform {
 // absolute path. Nothing when neither variable gives a place.
 std::optional<std::string> StateFolderPath(const char* xdgStateHome, const char* home);
 
-// The state folder of this user from the environment, made when missing; nothing, and
-// one line on the terminal saying so, when there is none or it cannot be made.
+// The state folder of this user from the environment, made when something is first
+// written into it; nothing, and one line on the terminal saying so, when there is none.
 std::unique_ptr<FileSystem> OpenStateFolder(std::ostream& terminal);
 
 // The path with every link and "." or ".." resolved; as given when that fails.
