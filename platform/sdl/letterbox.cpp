@@ -46,9 +46,4 @@ double ToOutputPx(int windowPt, int windowSizePt, int outputSizePx) {
   return static_cast<double>(windowPt) * outputSizePx / windowSizePt;
 }
 
-int SharpFactor(int letterboxPx, int sourcePx) {
-  if (sourcePx <= 0) return 1;
-  return std::max(1, letterboxPx / sourcePx);
-}
-
 }  // namespace platform::sdl

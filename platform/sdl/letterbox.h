@@ -27,8 +27,4 @@ ScreenPoint PointerOnScreen(const Letterbox& box, double xOutputPx, double yOutp
 // Window coordinates count points, which high-DPI screens draw with several pixels.
 double ToOutputPx(int windowPt, int windowSizePt, int outputSizePx);
 
-// The whole-number enlargement of a source that still fits the letterbox: the picture
-// is first enlarged by it with hard pixel edges, then smoothed over the last fraction.
-int SharpFactor(int letterboxPx, int sourcePx);
-
 }  // namespace platform::sdl

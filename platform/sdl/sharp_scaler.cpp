@@ -1,9 +1,7 @@
 #include "platform/sdl/sharp_scaler.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include "platform/sdl/letterbox.h"
+#include <cstdint>
 
 namespace platform::sdl {
 
@@ -28,29 +26,68 @@ SharpScaler::SharpScaler(int sourceWidthPx, int sourceHeightPx, int outputWidthP
       columns_(Taps(sourceWidthPx, outputWidthPx)),
       rows_(Taps(sourceHeightPx, outputHeightPx)) {}
 
-std::vector<SharpScaler::Tap> SharpScaler::Taps(int sourcePx, int outputPx) {
+namespace {
+
+using Tap = SharpScaler::Tap;
+
+// Counted in 1/sourcePx of an output pixel, picture pixel s covers [s * outputPx,
+// (s + 1) * outputPx) and output pixel o covers [o * sourcePx, (o + 1) * sourcePx):
+// whole numbers, so each edge falls in exactly one output pixel.
+Tap Blended(int first, int second, std::int64_t shareOfSecond, std::int64_t sourcePx) {
+  auto weight = static_cast<std::uint32_t>((shareOfSecond * kWeightOne + sourcePx / 2) / sourcePx);
+  if (weight == 0) return {first, first, 0};
+  if (weight >= kWeightOne) return {second, second, 0};
+  return {first, second, weight};
+}
+
+// Enlarging: every picture pixel keeps at least one output pixel of its own colour, and
+// an edge inside an output pixel blends that one pixel by cover, unless the block on its
+// left would be left without a pixel of its own (under twice the size), when the pixel
+// goes to that block whole.
+std::vector<Tap> EnlargingTaps(std::int64_t sourcePx, std::int64_t outputPx) {
   std::vector<Tap> taps;
-  if (sourcePx <= 0 || outputPx <= 0) return taps;
-  int factor = SharpFactor(outputPx, sourcePx);
-  int sharpPx = sourcePx * factor;
   taps.reserve(static_cast<std::size_t>(outputPx));
-  for (int o = 0; o < outputPx; ++o) {
-    // The output pixel's centre on the whole-factor enlargement.
-    double at = std::max(0.0, (o + 0.5) * sharpPx / outputPx - 0.5);
-    int below = std::min(static_cast<int>(at), sharpPx - 1);
-    int above = std::min(below + 1, sharpPx - 1);
-    int first = below / factor;
-    int second = above / factor;
-    auto weight = static_cast<std::uint32_t>(std::lround((at - below) * kWeightOne));
-    if (first == second || weight == 0) {
-      taps.push_back({first, first, 0});
-    } else if (weight >= kWeightOne) {
-      taps.push_back({second, second, 0});
+  auto fill = [&](std::int64_t untilPx, int pixel) {
+    while (static_cast<std::int64_t>(taps.size()) < untilPx) taps.push_back({pixel, pixel, 0});
+  };
+  for (int s = 1; s < sourcePx; ++s) {
+    std::int64_t edge = s * outputPx;
+    std::int64_t at = edge / sourcePx;
+    std::int64_t into = edge % sourcePx;
+    auto start = static_cast<std::int64_t>(taps.size());
+    if (into == 0) {
+      fill(at, s - 1);
+    } else if (at > start) {
+      fill(at, s - 1);
+      taps.push_back(Blended(s - 1, s, sourcePx - into, sourcePx));
     } else {
-      taps.push_back({first, second, weight});
+      fill(at + 1, s - 1);
     }
   }
+  fill(outputPx, static_cast<int>(sourcePx) - 1);
   return taps;
+}
+
+// Shrinking (the text screen's 640 columns in a narrow window): an output pixel takes
+// the first picture pixel it covers, blended by cover with the last.
+std::vector<Tap> ShrinkingTaps(std::int64_t sourcePx, std::int64_t outputPx) {
+  std::vector<Tap> taps;
+  taps.reserve(static_cast<std::size_t>(outputPx));
+  for (std::int64_t o = 0; o < outputPx; ++o) {
+    std::int64_t start = o * sourcePx;
+    std::int64_t end = start + sourcePx;
+    auto first = static_cast<int>(start / outputPx);
+    auto last = static_cast<int>((end - 1) / outputPx);
+    taps.push_back(Blended(first, last, end - (first + 1) * outputPx, sourcePx));
+  }
+  return taps;
+}
+
+}  // namespace
+
+std::vector<SharpScaler::Tap> SharpScaler::Taps(int sourcePx, int outputPx) {
+  if (sourcePx <= 0 || outputPx <= 0) return {};
+  return outputPx >= sourcePx ? EnlargingTaps(sourcePx, outputPx) : ShrinkingTaps(sourcePx, outputPx);
 }
 
 Span SharpScaler::Covering(const std::vector<Tap>& taps, Span source) {

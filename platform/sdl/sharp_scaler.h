@@ -7,9 +7,10 @@
 
 namespace platform::sdl {
 
-// Enlarges a picture to any size the way a sharp monitor would: by the largest whole
-// factor with hard pixel edges, and the fraction left by blending only where two
-// picture pixels meet, so that every pixel keeps its size to within one output pixel.
+// Enlarges a picture to any size the way a sharp monitor would: every picture pixel a
+// block of one colour, and an output pixel that two blocks share blended by how much
+// of it each covers. So no edge is softer than one output pixel at any size, and every
+// block keeps its size to within one output pixel.
 class SharpScaler {
  public:
   SharpScaler(int sourceWidthPx, int sourceHeightPx, int outputWidthPx, int outputHeightPx);
@@ -28,7 +29,6 @@ class SharpScaler {
   // Writes output row y, columns [first, last), to out[0 .. last - first).
   void RenderRow(const Picture& picture, int y, Span columns, std::uint32_t* out) const;
 
- private:
   // An output position shows picture pixel `first`, blended towards `second` by
   // weight/256.
   struct Tap {
@@ -37,6 +37,7 @@ class SharpScaler {
     std::uint32_t weight;
   };
 
+ private:
   static std::vector<Tap> Taps(int sourcePx, int outputPx);
   static Span Covering(const std::vector<Tap>& taps, Span source);
 

@@ -67,13 +67,5 @@ TEST(Letterbox, HighDpiWindowPointsAreScaledToOutputPixels) {
   EXPECT_EQ(corner.yPx, 199);
 }
 
-TEST(Letterbox, SharpFactorIsTheLargestWholeEnlargementThatFits) {
-  EXPECT_EQ(SharpFactor(960, 320), 3);
-  EXPECT_EQ(SharpFactor(959, 320), 2);
-  EXPECT_EQ(SharpFactor(720, 200), 3);
-  EXPECT_EQ(SharpFactor(960, 640), 1);  // the text screen's 640 columns
-  EXPECT_EQ(SharpFactor(100, 320), 1);  // smaller than the screen: never below 1
-}
-
 }  // namespace
 }  // namespace platform::sdl

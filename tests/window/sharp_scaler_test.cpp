@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
+
+#include "platform/sdl/letterbox.h"
 
 namespace platform::sdl {
 namespace {
@@ -27,28 +31,95 @@ TEST(SharpScaler, AWholeFactorGivesHardEdgesAndEqualPixels) {
   EXPECT_TRUE(scaler.RepeatsRowAbove(1));
 }
 
-TEST(SharpScaler, TheFractionIsBlendedOnlyWherePixelsMeet) {
-  // 3 to 10: whole factor 3, and a tenth more spread over the two edges of the white pixel.
-  SharpScaler scaler(3, 1, 10, 1);
-  std::vector<std::uint32_t> row = Row(scaler, Stripe(), 0);
-  int black = 0;
-  int white = 0;
-  int mixed = 0;
-  for (std::uint32_t pixel : row) {
-    if (pixel == kBlack) {
-      ++black;
-    } else if (pixel == kWhite) {
-      ++white;
+// One run of output pixels: a picture pixel's block of one colour, or a blended pixel.
+struct Run {
+  std::uint32_t colour;
+  int lengthPx;
+};
+
+// The output of a line of picture pixels, black and white by turns, as runs.
+std::vector<Run> Runs(const std::vector<std::uint32_t>& out) {
+  std::vector<Run> runs;
+  for (std::uint32_t pixel : out) {
+    if (!runs.empty() && runs.back().colour == pixel) {
+      ++runs.back().lengthPx;
     } else {
-      ++mixed;
-      EXPECT_EQ(pixel & 0xFF, (pixel >> 8) & 0xFF) << "a grey between black and white";
+      runs.push_back({pixel, 1});
     }
   }
-  EXPECT_EQ(black + white + mixed, 10);
-  EXPECT_LE(mixed, 2);
-  EXPECT_GE(white, 2);
-  EXPECT_EQ(row.front(), kBlack);
-  EXPECT_EQ(row.back(), kBlack);
+  return runs;
+}
+
+Picture Alternating(int widthPx, int heightPx) {
+  Picture picture{widthPx, heightPx, {}};
+  for (int i = 0; i < widthPx * heightPx; ++i) picture.argb.push_back(i % 2 ? kWhite : kBlack);
+  return picture;
+}
+
+// Each picture pixel a block of one colour whose size differs from sourcePx / outputPx
+// by less than one output pixel, and between two blocks at most one blended pixel:
+// none where the edge falls between output pixels, never two in a row.
+void ExpectSharp(const std::vector<std::uint32_t>& out, int sourcePx) {
+  auto outputPx = static_cast<int>(out.size());
+  double blockPx = static_cast<double>(outputPx) / sourcePx;
+  int blocks = 0;
+  bool afterBlend = false;
+  for (const Run& run : Runs(out)) {
+    bool pure = run.colour == kBlack || run.colour == kWhite;
+    if (!pure) {
+      EXPECT_EQ(run.lengthPx, 1) << "a seam of " << run.lengthPx << " pixels";
+      EXPECT_FALSE(afterBlend) << "two blended pixels in a row";
+      EXPECT_EQ(run.colour & 0xFF, (run.colour >> 8) & 0xFF) << "a grey between black and white";
+      afterBlend = true;
+      continue;
+    }
+    EXPECT_EQ(run.colour, blocks % 2 ? kWhite : kBlack) << "block " << blocks;
+    EXPECT_GT(run.lengthPx, std::max(0.0, blockPx - 2)) << "block " << blocks << " of " << sourcePx << " in "
+                                                        << outputPx;
+    EXPECT_LT(run.lengthPx, blockPx + 1) << "block " << blocks << " of " << sourcePx << " in " << outputPx;
+    ++blocks;
+    afterBlend = false;
+  }
+  EXPECT_EQ(blocks, sourcePx) << sourcePx << " in " << outputPx;
+}
+
+// The picture's place in windows of these sizes, the minimum, odd ones and large ones;
+// under twice the picture's size in a direction and over it.
+TEST(SharpScaler, EveryPixelIsABlockAndEveryEdgeAtMostOneBlendedPixelAtEverySize) {
+  struct WindowSize {
+    int widthPx;
+    int heightPx;
+  };
+  for (WindowSize window : {WindowSize{320, 240}, {641, 401}, {333, 777}, {400, 300}, {639, 479}, {960, 720},
+                            {1000, 750}, {1280, 1024}, {1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}}) {
+    SCOPED_TRACE(std::to_string(window.widthPx) + "x" + std::to_string(window.heightPx));
+    Letterbox box = FitLetterbox(window.widthPx, window.heightPx);
+    SharpScaler across(320, 1, box.widthPx, 1);
+    ExpectSharp(Row(across, Alternating(320, 1), 0), 320);
+    SharpScaler down(1, 200, 1, box.heightPx);
+    std::vector<std::uint32_t> column;
+    for (int y = 0; y < box.heightPx; ++y) column.push_back(Row(down, Alternating(1, 200), y).front());
+    ExpectSharp(column, 200);
+  }
+}
+
+TEST(SharpScaler, AnEdgeInsideAnOutputPixelBlendsItByCoverAndOneBetweenPixelsNothing) {
+  constexpr std::uint32_t kTwoThirdsWhite = 0xFFAAAAAA;
+  struct Case {
+    int outputPx;
+    std::vector<std::uint32_t> row;
+  };
+  for (const Case& c : {
+           // The edges at 2 1/3 and 4 2/3.
+           Case{7, {kBlack, kBlack, kTwoThirdsWhite, kWhite, kTwoThirdsWhite, kBlack, kBlack}},
+           // Every edge on a whole output pixel.
+           Case{6, {kBlack, kBlack, kWhite, kWhite, kBlack, kBlack}},
+           // Under twice the size, at 1 1/3 and 2 2/3: blending the second edge too would
+           // leave the white pixel no pixel of its own, so that one goes to it whole.
+           Case{4, {kBlack, kTwoThirdsWhite, kWhite, kBlack}},
+       }) {
+    EXPECT_EQ(Row(SharpScaler(3, 1, c.outputPx, 1), Stripe(), 0), c.row) << "3 in " << c.outputPx;
+  }
 }
 
 TEST(SharpScaler, MapsAChangedPictureAreaToTheOutputThatShowsIt) {
