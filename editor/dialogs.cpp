@@ -72,8 +72,8 @@ void WaitForButtonsUp(Session& session) {
   }
 }
 
-// A press or a key ends the wait, and so does the window's close button, which stays
-// requested for the editor loop to take as a quit request.
+// A press or a key ends the wait, and so does the window's close button, as its key; the
+// close stays requested, a quit request for what follows.
 void WaitForKeyOrClick(Session& session) {
   DialogBorder border;
   for (;;) {
@@ -100,11 +100,10 @@ std::optional<Answer> KeyedAnswer(const std::string& key) {
   return Answer::Cancel;
 }
 
+// The window's close button while the prompt asks stays requested until the answer.
 Answer WaitForAnswer(Session& session) {
   DialogBorder border;
   for (;;) {
-    // The prompt is already asking, so the window's close button adds nothing.
-    if (session.pc.CloseRequested()) session.pc.TakeCloseRequest();
     std::optional<Answer> answer = ClickedAnswer(ReadMouse(session.pc));
     if (!answer) answer = KeyedAnswer(session.pc.PollKey());
     if (answer) return *answer;
@@ -140,7 +139,14 @@ AfterDialog SaveCurrentRoom(Session& session) {
 
 AfterDialog AskSaveChanges(Session& session) {
   DrawDialogBox(session, kPromptTexts);
-  switch (WaitForAnswer(session)) {
+  Answer answer = WaitForAnswer(session);
+  // A close asked for meanwhile makes the answer one to a quit request: yes saves and
+  // quits, no quits, cancel cancels the close too.
+  if (session.pc.CloseRequested()) {
+    if (answer == Answer::Cancel) session.pc.TakeCloseRequest();
+    else session.state.pendingAction = PendingAction::Quit;
+  }
+  switch (answer) {
     case Answer::Yes:
       return SaveCurrentRoom(session);
     case Answer::No:

@@ -9,11 +9,20 @@ namespace platform {
 class Video;
 
 // Keys as the PC's keyboard buffer holds them: the character code, and the scan code
-// that extended keys (character 0) are told apart by.
+// that extended keys (character 0) are told apart by. A host that knows it also tells
+// which physical key it was (its own number, 0 when unknown) and whether this is that
+// key's own repeat while it is held down.
 struct KeyEvent {
   std::uint8_t ascii;
   std::uint8_t scan;
+  std::uint16_t physicalKey = 0;
+  bool repeat = false;
   bool operator==(const KeyEvent&) const = default;
+};
+
+// A physical key let go.
+struct KeyReleaseEvent {
+  std::uint16_t physicalKey;
 };
 
 // The pointer over the picture, in screen pixels (0 to 319, 0 to 199).
@@ -32,7 +41,7 @@ struct ButtonEvent {
 // The window's close button, or an interrupt from the terminal.
 struct CloseEvent {};
 
-using InputEvent = std::variant<KeyEvent, PointerEvent, ButtonEvent, CloseEvent>;
+using InputEvent = std::variant<KeyEvent, KeyReleaseEvent, PointerEvent, ButtonEvent, CloseEvent>;
 
 // What a host shows once a refresh: the display, and the mouse cursor over it while
 // the driver shows it.

@@ -1,5 +1,6 @@
 #include "platform/keyboard.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -14,6 +15,12 @@ struct LetterRow {
 };
 constexpr std::array<LetterRow, 3> kLetterRows{{{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}}};
 
+void Remove(std::vector<std::uint16_t>& keys, std::uint16_t key) { std::erase(keys, key); }
+
+bool Contains(const std::vector<std::uint16_t>& keys, std::uint16_t key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
 }  // namespace
 
 std::optional<KeyEvent> CtrlLetterKey(char letter) {
@@ -26,6 +33,11 @@ std::optional<KeyEvent> CtrlLetterKey(char letter) {
 }
 
 bool Keyboard::Push(KeyEvent key) {
+  if (key.physicalKey != 0) {
+    if (key.repeat && Contains(muted_, key.physicalKey)) return true;
+    if (!key.repeat) Remove(muted_, key.physicalKey);
+    if (!Contains(held_, key.physicalKey)) held_.push_back(key.physicalKey);
+  }
   std::size_t next = (tail_ + 1) % slots_.size();
   if (next == head_) return false;
   slots_[tail_] = key;
@@ -41,7 +53,15 @@ std::string Keyboard::Poll() {
   return std::string{'\0', static_cast<char>(key.scan)};
 }
 
+void Keyboard::Release(std::uint16_t physicalKey) {
+  Remove(held_, physicalKey);
+  Remove(muted_, physicalKey);
+}
+
 // The BIOS way: the head pointer is set to the tail pointer.
-void Keyboard::Flush() { head_ = tail_; }
+void Keyboard::Flush() {
+  head_ = tail_;
+  muted_ = held_;
+}
 
 }  // namespace platform

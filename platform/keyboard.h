@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/host.h"
 
@@ -56,12 +57,18 @@ std::optional<KeyEvent> CtrlLetterKey(char letter);
 
 // The BIOS keyboard buffer: 16 slots of which one always stays free, so 15 keys of
 // type-ahead; a key typed into a full buffer is lost, as on the PC.
+//
+// One mend: a flush also drops the repeats of the keys held down at that moment, until
+// each is let go or pressed anew. On the PC the repeats of an arrow key held through a
+// room change arrive after the flush and answer the unsaved-changes prompt as "any
+// other key"; the prompt then opened and shut at the repeat rate.
 class Keyboard {
  public:
   static constexpr std::size_t kTypeAhead = 15;
 
   // False when the buffer was full and the key was dropped.
   bool Push(KeyEvent key);
+  void Release(std::uint16_t physicalKey);
   // Empty text, one character, or character 0 followed by the scan code.
   std::string Poll();
   void Flush();
@@ -72,6 +79,8 @@ class Keyboard {
   std::array<KeyEvent, kTypeAhead + 1> slots_{};
   std::size_t head_ = 0;
   std::size_t tail_ = 0;
+  std::vector<std::uint16_t> held_;
+  std::vector<std::uint16_t> muted_;
 };
 
 }  // namespace platform

@@ -84,6 +84,8 @@ void Pc::SleepUntilSomethingCanChange(bool clockRead) {
 void Pc::Deliver(const InputEvent& event) {
   if (const auto* key = std::get_if<KeyEvent>(&event)) {
     keyboard_.Push(*key);
+  } else if (const auto* release = std::get_if<KeyReleaseEvent>(&event)) {
+    keyboard_.Release(release->physicalKey);
   } else if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
     mouse_.MoveTo(pointer->xPx, pointer->yPx);
   } else if (const auto* button = std::get_if<ButtonEvent>(&event)) {

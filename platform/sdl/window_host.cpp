@@ -108,16 +108,21 @@ void WindowHost::TakeWindowEvents(std::vector<InputEvent>& events) {
         events.emplace_back(CloseEvent{});
         break;
       case SDL_KEYDOWN:
+        // The text a press types follows it, so it is told as that press.
+        lastPress_ = {0, 0, static_cast<std::uint16_t>(event.key.keysym.scancode), event.key.repeat != 0};
         if (IsFullscreenToggle(event.key.keysym.sym, event.key.keysym.mod)) {
           window_->ToggleFullscreen();
         } else if (auto key = KeyForPress(event.key.keysym.sym, event.key.keysym.mod)) {
-          events.emplace_back(*key);
+          events.emplace_back(AsPress(*key));
         }
+        break;
+      case SDL_KEYUP:
+        events.emplace_back(KeyReleaseEvent{static_cast<std::uint16_t>(event.key.keysym.scancode)});
         break;
       case SDL_TEXTINPUT:
         typed.clear();
         AppendTypedKeys(event.text.text, static_cast<std::uint16_t>(SDL_GetModState()), typed);
-        for (const KeyEvent& key : typed) events.emplace_back(key);
+        for (const KeyEvent& key : typed) events.emplace_back(AsPress(key));
         break;
       case SDL_MOUSEMOTION: {
         ScreenPoint point = window_->PointerAt(event.motion.x, event.motion.y);
@@ -143,6 +148,12 @@ void WindowHost::TakeWindowEvents(std::vector<InputEvent>& events) {
         break;
     }
   }
+}
+
+KeyEvent WindowHost::AsPress(KeyEvent key) const {
+  key.physicalKey = lastPress_.physicalKey;
+  key.repeat = lastPress_.repeat;
+  return key;
 }
 
 void WindowHost::ReleaseButtons(std::vector<InputEvent>& events) {

@@ -36,6 +36,8 @@ class WindowHost final : public Host {
   void OpenWindow();
   void TakeWindowEvents(std::vector<InputEvent>& events);
   void ReleaseButtons(std::vector<InputEvent>& events);
+  // The key with the physical key and the repeat of the last press.
+  KeyEvent AsPress(KeyEvent key) const;
 
   std::ostream& errors_;
   WindowIcon icon_;
@@ -47,6 +49,7 @@ class WindowHost final : public Host {
   // The window was resized or uncovered and must be drawn although the frame is the same.
   bool redrawDue_ = false;
   std::uint8_t buttonsDown_ = 0;
+  KeyEvent lastPress_{0, 0};
 };
 
 }  // namespace platform::sdl

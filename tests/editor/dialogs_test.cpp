@@ -204,15 +204,30 @@ TEST_P(Dialogs, TheBorderCyclesThroughAllSixteenColours) {
   }
 }
 
-TEST_P(Dialogs, TheCloseButtonIsAQuitRequestInTheLoopAndIgnoredByThePrompt) {
+TEST_P(Dialogs, TheCloseButtonIsAQuitRequestInTheLoopAndKeptAsOneByThePrompt) {
   EditorRun& unchanged = Start("wait 2\nclose\nwait 3\n");
   EXPECT_EQ(unchanged.Loop(), Exit::Quit);
 
-  EditorRun& prompt =
-      Start(std::string(kPaint) + "key right\nwait 2\nclose\nwait 3\nshot asking\nkey n\nwait 3\n");
-  EXPECT_FALSE(prompt.Loop()) << "the prompt has taken the close request";
-  EXPECT_EQ(BoxDifference(prompt.Shot("asking"), true), "");
-  EXPECT_EQ(prompt.State().currentRoom, 2);
+  // A close while the prompt for a room change asks: yes saves and quits (the close is the
+  // confirmation's key), no quits without saving, cancel cancels the close too.
+  struct CloseCase {
+    const char* answer;
+    std::optional<Exit> exit;
+    bool written;
+  };
+  for (const CloseCase& test : {CloseCase{"key y\n", Exit::Quit, true}, CloseCase{"key n\n", Exit::Quit, false},
+                                CloseCase{"key c\n", std::nullopt, false}}) {
+    SCOPED_TRACE(test.answer);
+    EditorRun& prompt = Start(std::string(kPaint) + "key right\nwait 2\nclose\nwait 3\nshot asking\n" +
+                              test.answer + "wait 3\n");
+    EXPECT_EQ(prompt.Loop(), test.exit);
+    EXPECT_EQ(BoxDifference(prompt.Shot("asking"), true), "");
+    EXPECT_EQ(folder.RoomFile(), test.written ? FileWithPaintedRoom() : RoomFileBytes());
+    EXPECT_EQ(prompt.State().currentRoom, 1) << "no room change after a close";
+    if (!test.exit) {
+      EXPECT_TRUE(prompt.State().dirtyFlag) << "cancelled: the changes stay";
+    }
+  }
 }
 
 TEST_P(Dialogs, TheCloseButtonEndsTheConfirmationAndThenQuits) {

@@ -35,6 +35,41 @@ TEST(Keyboard, FlushDiscardsEveryWaitingKey) {
   EXPECT_EQ(keyboard.Poll(), "x");
 }
 
+// The repeats of a key held down through a flush, as a window's keyboard sends them.
+TEST(Keyboard, AFlushDropsTheRepeatsOfTheKeysHeldThenUntilEachIsLetGoOrPressedAnew) {
+  constexpr std::uint16_t kRightKey = 79;
+  constexpr std::uint16_t kLeftKey = 80;
+  constexpr std::uint16_t kYKey = 28;
+  const KeyEvent right{0, scan::kRight, kRightKey};
+  const KeyEvent rightRepeat{0, scan::kRight, kRightKey, true};
+  Keyboard keyboard;
+  keyboard.Push(right);
+  keyboard.Push(rightRepeat);
+  keyboard.Push({0, scan::kLeft, kLeftKey});
+  keyboard.Release(kLeftKey);
+  keyboard.Flush();
+  keyboard.Push(rightRepeat);
+  EXPECT_EQ(keyboard.Poll(), "") << "the held key's repeat after the flush";
+  keyboard.Push({'y', scan::kY, kYKey});
+  keyboard.Push({'y', scan::kY, kYKey, true});
+  EXPECT_EQ(keyboard.Poll(), "y") << "another key answers as usual";
+  EXPECT_EQ(keyboard.Poll(), "y") << "and so do its repeats: it was not held at the flush";
+  keyboard.Release(kRightKey);
+  keyboard.Push(rightRepeat);
+  EXPECT_EQ(keyboard.Poll(), std::string("\0M", 2)) << "let go, the key's repeats count again";
+
+  keyboard.Flush();
+  keyboard.Push(right);
+  keyboard.Push(rightRepeat);
+  EXPECT_EQ(keyboard.Poll(), std::string("\0M", 2)) << "pressed anew after the flush";
+  EXPECT_EQ(keyboard.Poll(), std::string("\0M", 2));
+  keyboard.Flush();
+  keyboard.Push({'x', 0});
+  keyboard.Push({'x', 0, 0, true});
+  EXPECT_EQ(keyboard.Poll(), "x") << "a key whose host tells no physical key is never dropped";
+  EXPECT_EQ(keyboard.Poll(), "x");
+}
+
 MouseRegs Call(MouseDriver& driver, MouseRegs regs, int function) {
   regs.ax = static_cast<std::int16_t>(function);
   driver.Call(regs);
