@@ -15,8 +15,8 @@ build=${1:-build-figures}
 source_game=${2:-}
 seconds=${FIGURE_SECONDS:-20}
 
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "$tool is needed (apt-get install xvfb xdotool imagemagick)" >&2; exit 1; }
+for tool in Xvfb xdotool xwininfo import; do
+  command -v "$tool" >/dev/null || { echo "$tool is needed (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUZAREVE_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target zuzareve zoba first_frame_probe >/dev/null
@@ -46,13 +46,8 @@ export DISPLAY=:$(cat "$work/display")
 now_ms() { date +%s%3N; }
 
 # The window's place, then the root-window point at the centre of a screen pixel.
-geometry() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
-root_point() {
-  awk -v x="$1" -v y="$2" -v wx="$X" -v wy="$Y" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
-    if (w * 3 >= h * 4) { bw = int(h * 4 / 3); bh = h } else { bw = w; bh = int(w * 3 / 4) }
-    bx = int((w - bw) / 2); by = int((h - bh) / 2)
-    printf "%d %d\n", wx + bx + (x + 0.5) * bw / 320, wy + by + (y + 0.5) * bh / 200 }'
-}
+. tests/window/window_geometry.sh
+geometry() { window_geometry "$window"; }
 colour_at() {
   read -r rx ry < <(root_point "$1" "$2")
   import -window root -crop "1x1+$rx+$ry" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'

@@ -95,8 +95,14 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::ToggleFullscreen() {
-  bool fullscreen = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  // A full screen that the window manager made is one SDL sees but thinks it has nothing
+  // to undo of: asked to leave it, it would do nothing. Taken over first, it is left.
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(window_, 0);
 }
 
 ScreenPoint SdlWindow::PointerAt(int xPt, int yPt) {
@@ -107,9 +113,9 @@ ScreenPoint SdlWindow::PointerAt(int xPt, int yPt) {
   double xPx = ToOutputPx(xPt, widthPt, output.x);
   double yPx = ToOutputPx(yPt, heightPt, output.y);
   Letterbox box = FitLetterbox(output.x, output.y);
-  bool overPicture = Covers(box, xPx, yPx);
-  if (overPicture == systemCursorShown_) {
-    systemCursorShown_ = !overPicture;
+  overPicture_ = Covers(box, xPx, yPx);
+  if (overPicture_ == systemCursorShown_) {
+    systemCursorShown_ = !overPicture_;
     SDL_ShowCursor(systemCursorShown_ ? SDL_ENABLE : SDL_DISABLE);
   }
   return PointerOnScreen(box, xPx, yPx);

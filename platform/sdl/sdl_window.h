@@ -29,11 +29,16 @@ class SdlWindow {
   // The screen pixel under a point of the window; hides the system cursor while the
   // pointer is over the picture, where the program draws its own.
   ScreenPoint PointerAt(int xPt, int yPt);
+  // The pointer went out of the window: the system cursor shows there.
+  void PointerLeft() { overPicture_ = false; }
+  // Only then does the program's own cursor show, so that never two arrows show.
+  bool PointerOverPicture() const { return overPicture_; }
 
  private:
   SDL_Window* window_ = nullptr;
   std::unique_ptr<SurfacePresenter> presenter_;
   bool systemCursorShown_ = true;
+  bool overPicture_ = false;
 };
 
 }  // namespace platform::sdl

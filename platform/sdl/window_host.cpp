@@ -67,9 +67,11 @@ void WindowHost::Present(const Frame& frame) {
     if (!frame.video.IsGraphics()) return;
     OpenWindow();
   }
-  PictureAreas changed = change_.Update(frame);
+  // Over the black bars and outside the window the system's arrow shows instead.
+  Frame shown{frame.video, frame.cursorShown && window_->PointerOverPicture(), frame.pointerXPx, frame.pointerYPx};
+  PictureAreas changed = change_.Update(shown);
   if (!changed.empty()) {
-    PaintFrame(frame, MouseCursor(), changed, picture_);
+    PaintFrame(shown, MouseCursor(), changed, picture_);
     window_->Show(picture_, changed);
   }
 }
@@ -143,6 +145,7 @@ void WindowHost::TakeWindowEvents(std::vector<InputEvent>& events) {
       case SDL_WINDOWEVENT:
         // A button let go in another window never comes back as a release here.
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseButtons(events);
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE) window_->PointerLeft();
         break;
       default:
         break;

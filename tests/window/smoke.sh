@@ -12,7 +12,8 @@
 set -eu
 
 . "$(dirname "$0")/virtual_display.sh"
-require_tools Xvfb xdotool import convert
+. "$(dirname "$0")/window_geometry.sh"
+require_tools Xvfb xdotool xwininfo import convert
 
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 zuzareve=$(absolute "$1")
@@ -52,17 +53,9 @@ program=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zuzareve$' 2>/dev/null | head -n 1 || true)
 [ -n "$window" ] || fail "no window titled Zuzareve appeared"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+window_geometry "$window"
 # What a window manager does for a new window: it gets the keyboard.
 xdotool windowfocus --sync "$window"
-
-# The root-window point at the centre of screen pixel (x, y), through the 4:3 letterbox.
-root_point() {
-  awk -v x="$1" -v y="$2" -v wx="$X" -v wy="$Y" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
-    if (w * 3 >= h * 4) { bw = int(h * 4 / 3); bh = h } else { bw = w; bh = int(w * 3 / 4) }
-    bx = int((w - bw) / 2); by = int((h - bh) / 2)
-    printf "%d %d\n", wx + bx + (x + 0.5) * bw / 320, wy + by + (y + 0.5) * bh / 200 }'
-}
 
 pointer_to() {
   # shellcheck disable=SC2046

@@ -59,11 +59,13 @@ quit_on_title() {
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zuzareve$' 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] || fail "no window appeared for $1"
   xdotool windowfocus --sync "$window"
-  sleep 0.5
-  # The first key ends the title's marquee, Esc on the menu quits.
-  xdotool key space
-  sleep 0.3
-  xdotool key Escape
+  # The first key ends the title's marquee, Esc on the menu quits; a key sent before the
+  # window takes it is lost, so Esc goes again until the program has ended.
+  for _ in $(seq 20); do
+    xdotool key Escape
+    sleep 0.3
+    kill -0 "$program" 2>/dev/null || break
+  done
   wait_for_end "after Esc on the title screen of $1"
   [ "$status" -eq 0 ] || fail "exit status $status for $1"
   grep -q "Feel free to send suggestions or report bugs to:" "$work/stdout.txt" || fail "no quit screen for $1"
