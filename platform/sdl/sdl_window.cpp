@@ -58,6 +58,17 @@ void SetIcon(SDL_Window* window, const WindowIcon& icon) {
   SDL_FreeSurface(surface);
 }
 
+// A window that covers the whole display is full screen, whoever made it so: a window
+// manager's frame leaves a title bar even round a maximised window.
+bool CoversItsDisplay(SDL_Window* window) {
+  SDL_Rect display{};
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return false;
+  SDL_Rect own{};
+  SDL_GetWindowPosition(window, &own.x, &own.y);
+  SDL_GetWindowSize(window, &own.w, &own.h);
+  return own.x == display.x && own.y == display.y && own.w == display.w && own.h == display.h;
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(const WindowIcon& icon) {
@@ -95,12 +106,12 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::ToggleFullscreen() {
-  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) {
+  if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) && !CoversItsDisplay(window_)) {
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     return;
   }
-  // A full screen that the window manager made is one SDL sees but thinks it has nothing
-  // to undo of: asked to leave it, it would do nothing. Taken over first, it is left.
+  // A full screen that the window manager made is one SDL does not know of: asked to
+  // leave it, SDL would do nothing. Taken over first, it is left.
   SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_SetWindowFullscreen(window_, 0);
 }

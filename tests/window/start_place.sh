@@ -9,6 +9,7 @@
 set -eu
 
 . "$(dirname "$0")/virtual_display.sh"
+. "$(dirname "$0")/drive_window.sh"
 require_tools Xvfb xdotool xwininfo import setsid
 
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
@@ -23,31 +24,9 @@ export XDG_STATE_HOME="$work/state"
 game="$work/My Game"
 "$zoba" demo "$game" >/dev/null
 
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$work/failure.png" 2>/dev/null && echo "the screen: $work/failure.png" >&2
-  for file in stdout stderr; do
-    echo "--- zuzareve's $file:" >&2
-    cat "$work/$file.txt" >&2 2>/dev/null || true
-  done
-  exit 1
-}
-
 start_virtual_display "$work"
 program=
 stop_at_exit '[ -n "$program" ] && kill "$program" 2>/dev/null || true'
-
-# Waits up to 10 seconds for the program to end and leaves its exit status in status.
-wait_for_end() {
-  for _ in $(seq 100); do
-    kill -0 "$program" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$program" 2>/dev/null && fail "zuzareve did not end: $1"
-  status=0
-  wait "$program" || status=$?
-  program=
-}
 
 # The graphics and display libraries keep some memory until the process ends.
 ASAN_OPTIONS=detect_leaks=0

@@ -31,3 +31,17 @@ start_virtual_display() {
   DISPLAY=:$(cat "$1/display")
   export DISPLAY
 }
+
+# A window manager, as on a desktop: frames round the windows, placement, and the full
+# screen on request. It keeps its files in the test's folder, not in the home folder.
+start_window_manager() {
+  require_tools openbox xprop wmctrl
+  HOME=$1 XDG_CONFIG_HOME=$1 XDG_CACHE_HOME=$1 openbox --sm-disable >"$1/openbox.log" 2>&1 &
+  stop_at_exit "kill $! 2>/dev/null || true"
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "skipped: openbox did not start"
+  exit $skip
+}
