@@ -15,8 +15,8 @@
 #include "platform/file_system.h"
 #include "platform/pc.h"
 #include "platform/sdl/report_box.h"
-#include "platform/state_folder.h"
 #include "platform/sdl/window_host.h"
+#include "platform/state_folder.h"
 
 namespace app {
 // The program's icon, drawn from the demo tiles at build time.
@@ -61,11 +61,10 @@ int main(int argc, char** argv) {
   const char* comspec = std::getenv("COMSPEC");
   platform::Pc pc(host, *currentDirectory, std::cout, {true, comspec ? comspec : ""});
   std::unique_ptr<platform::FileSystem> stateFolder = platform::OpenStateFolder(std::cerr);
-  return app::RunZuzareve(
-      pc,
-      [](const std::string& report) {
-        std::cout.flush();
-        platform::sdl::ShowReportNobodyReads(report);
-      },
-      {stateFolder.get(), &std::cerr});
+  return app::RunZuzareve(pc,
+                          [](const std::string& report) {
+                            std::cout.flush();
+                            platform::sdl::ShowReportNobodyReads(report);
+                          },
+                          {stateFolder.get(), &std::cerr});
 }

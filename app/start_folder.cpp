@@ -35,7 +35,8 @@ void RequireReadableFolder(const std::string& place, const std::string& folder) 
 std::string StartFolderFor(const std::string& place) {
   std::error_code error;
   fs::file_status status = fs::status(place, error);
-  if (error && error != std::errc::no_such_file_or_directory) throw StartFolderError(place + ": " + error.message());
+  if (error && error != std::errc::no_such_file_or_directory)
+    throw StartFolderError(place + ": " + error.message());
   if (!fs::exists(status)) throw StartFolderError(place + ": no such folder or room file");
   if (fs::is_directory(status)) {
     RequireReadableFolder(place, place);

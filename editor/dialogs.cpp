@@ -143,8 +143,11 @@ AfterDialog AskSaveChanges(Session& session) {
   // A close asked for meanwhile makes the answer one to a quit request: yes saves and
   // quits, no quits, cancel cancels the close too.
   if (session.pc.CloseRequested()) {
-    if (answer == Answer::Cancel) session.pc.TakeCloseRequest();
-    else session.state.pendingAction = PendingAction::Quit;
+    if (answer == Answer::Cancel) {
+      session.pc.TakeCloseRequest();
+    } else {
+      session.state.pendingAction = PendingAction::Quit;
+    }
   }
   switch (answer) {
     case Answer::Yes:

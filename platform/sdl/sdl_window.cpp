@@ -50,9 +50,11 @@ void PreferNativeWindowPixels() {
 // A window manager shows it in the title bar and the task switcher; without it, a
 // generic one.
 void SetIcon(SDL_Window* window, const WindowIcon& icon) {
-  if (icon.rgba.size() != static_cast<std::size_t>(icon.sizePx) * static_cast<std::size_t>(icon.sizePx) * 4) return;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<char*>(icon.rgba.data()), icon.sizePx,
-                                                            icon.sizePx, 32, icon.sizePx * 4, SDL_PIXELFORMAT_RGBA32);
+  auto sizePx = static_cast<std::size_t>(icon.sizePx);
+  if (icon.rgba.size() != sizePx * sizePx * 4) return;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<char*>(icon.rgba.data()), icon.sizePx, icon.sizePx, 32,
+                                         icon.sizePx * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return;
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);

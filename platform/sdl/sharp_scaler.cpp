@@ -92,7 +92,8 @@ std::vector<SharpScaler::Tap> SharpScaler::Taps(int sourcePx, int outputPx) {
 
 Span SharpScaler::Covering(const std::vector<Tap>& taps, Span source) {
   // Taps climb with the output position, so both ends are found by halving.
-  auto begin = std::partition_point(taps.begin(), taps.end(), [&](const Tap& tap) { return tap.second < source.first; });
+  auto begin = std::partition_point(taps.begin(), taps.end(),
+                                    [&](const Tap& tap) { return tap.second < source.first; });
   auto end = std::partition_point(begin, taps.end(), [&](const Tap& tap) { return tap.first < source.last; });
   return {static_cast<int>(begin - taps.begin()), static_cast<int>(end - taps.begin())};
 }
@@ -111,7 +112,8 @@ void SharpScaler::RenderRow(const Picture& picture, int y, Span columns, std::ui
   const Tap* column = columns_.data() + columns.first;
   const Tap* end = columns_.data() + columns.last;
   if (row.weight == 0) {
-    for (; column != end; ++column) *out++ = Blend(upper[column->first], upper[column->second], column->weight);
+    for (; column != end; ++column)
+      *out++ = Blend(upper[column->first], upper[column->second], column->weight);
     return;
   }
   for (; column != end; ++column) {

@@ -74,8 +74,8 @@ void ExpectSharp(const std::vector<std::uint32_t>& out, int sourcePx) {
       continue;
     }
     EXPECT_EQ(run.colour, blocks % 2 ? kWhite : kBlack) << "block " << blocks;
-    EXPECT_GT(run.lengthPx, std::max(0.0, blockPx - 2)) << "block " << blocks << " of " << sourcePx << " in "
-                                                        << outputPx;
+    EXPECT_GT(run.lengthPx, std::max(0.0, blockPx - 2))
+        << "block " << blocks << " of " << sourcePx << " in " << outputPx;
     EXPECT_LT(run.lengthPx, blockPx + 1) << "block " << blocks << " of " << sourcePx << " in " << outputPx;
     ++blocks;
     afterBlend = false;
@@ -90,8 +90,18 @@ TEST(SharpScaler, EveryPixelIsABlockAndEveryEdgeAtMostOneBlendedPixelAtEverySize
     int widthPx;
     int heightPx;
   };
-  for (WindowSize window : {WindowSize{320, 240}, {641, 401}, {333, 777}, {400, 300}, {639, 479}, {960, 720},
-                            {1000, 750}, {1280, 1024}, {1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}}) {
+  for (WindowSize window : {WindowSize{320, 240},
+                            {641, 401},
+                            {333, 777},
+                            {400, 300},
+                            {639, 479},
+                            {960, 720},
+                            {1000, 750},
+                            {1280, 1024},
+                            {1366, 768},
+                            {1920, 1080},
+                            {2560, 1440},
+                            {3840, 2160}}) {
     SCOPED_TRACE(std::to_string(window.widthPx) + "x" + std::to_string(window.heightPx));
     Letterbox box = FitLetterbox(window.widthPx, window.heightPx);
     SharpScaler across(320, 1, box.widthPx, 1);

@@ -19,7 +19,8 @@ void Append(std::string& words, const std::string& word) {
 
 OptionWords OptionsOf(const CLI::App& command) {
   OptionWords words;
-  for (const CLI::Option* option : command.get_options([](const CLI::Option* o) { return o->nonpositional(); })) {
+  for (const CLI::Option* option :
+       command.get_options([](const CLI::Option* o) { return o->nonpositional(); })) {
     std::vector<std::string> names;
     for (const std::string& name : option->get_snames()) names.push_back("-" + name);
     for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
@@ -40,9 +41,11 @@ void WriteCase(std::ostream& out, const std::string& label, const OptionWords& w
 std::string BashCompletion(const CLI::App& command) {
   const std::string& name = command.get_name();
   std::ostringstream out;
-  out << "# bash completion for " << name << ", made from its command line by \"" << name << " completion\".\n"
+  out << "# bash completion for " << name << ", made from its command line by \"" << name
+      << " completion\".\n"
       << "_" << name << "() {\n"
-      << "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]} subcommand= word words valued\n"
+      << "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]} subcommand= word words "
+         "valued\n"
       << "  for word in \"${COMP_WORDS[@]:1:COMP_CWORD-1}\"; do\n"
       << "    case $word in -*) ;; *) subcommand=$word; break ;; esac\n"
       << "  done\n"

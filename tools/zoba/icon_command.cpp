@@ -29,7 +29,8 @@ void WriteRgba(const std::string& path, const Picture& icon) {
 }
 
 int Icon(const IconOptions& options) {
-  if (options.sizePx < kTileMultiplePx || options.sizePx > kLargestPx || options.sizePx % kTileMultiplePx != 0)
+  if (options.sizePx < kTileMultiplePx || options.sizePx > kLargestPx ||
+      options.sizePx % kTileMultiplePx != 0)
     throw ToolError("--size " + std::to_string(options.sizePx) +
                     ": the icon's pixels stay sharp only at a multiple of 16, from 16 to 1024");
   Picture icon = IconPicture(options.sizePx);

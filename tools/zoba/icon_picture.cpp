@@ -19,7 +19,8 @@ constexpr int kIconSlot = 8;
 Picture IconPicture(int sizePx) {
   std::vector<TileArt> tiles =
       ParseTileArt("16-colour tile art", kTilesEgaSource, platform::ScreenMode::Colour16);
-  auto gem = std::find_if(tiles.begin(), tiles.end(), [](const TileArt& tile) { return tile.slot == kIconSlot; });
+  auto gem =
+      std::find_if(tiles.begin(), tiles.end(), [](const TileArt& tile) { return tile.slot == kIconSlot; });
   if (gem == tiles.end()) throw ToolError("the demo tile art has no gem to make the icon of");
   std::ostringstream console;
   platform::Video video(console);
