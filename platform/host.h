@@ -58,6 +58,8 @@ struct Frame {
 // The contract, as the PC model relies on it:
 // - A refresh is one call of Present, then one of PollEvents, in that order: the frame
 //   shown is the one the program drew before the input of that refresh is taken.
+//   Present also comes just before a sleep when the program drew since the last frame,
+//   so that a picture is shown as soon as it is drawn.
 // - NowMicros never goes back, and a sleep never ends before its time: after
 //   SleepUntilMicros(t), NowMicros() is at least t.
 // - Only PollEvents, the two sleeps and Present may throw, and only HostStopped (the

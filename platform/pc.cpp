@@ -32,14 +32,29 @@ void Pc::StartRefresh() {
   mouseReads_ = 0;
   extraPasses_ = 0;
   retraceTaken_ = false;
-  host_.Present(Frame{video_, mouse_.CursorShown(), mouse_.PointerXPx(), mouse_.PointerYPx()});
+  Present();
   events_.clear();
   host_.PollEvents(events_);
   if (!events_.empty()) passWatch_.Stir();
   for (const InputEvent& event : events_) Deliver(event);
 }
 
+void Pc::Present() {
+  presentedWrites_ = video_.WriteCount();
+  presentedCursorShown_ = mouse_.CursorShown();
+  presentedPointerXPx_ = mouse_.PointerXPx();
+  presentedPointerYPx_ = mouse_.PointerYPx();
+  host_.Present(Frame{video_, presentedCursorShown_, presentedPointerXPx_, presentedPointerYPx_});
+}
+
+void Pc::PresentWhatChanged() {
+  bool sameCursor = mouse_.CursorShown() == presentedCursorShown_ && mouse_.PointerXPx() == presentedPointerXPx_ &&
+                    mouse_.PointerYPx() == presentedPointerYPx_;
+  if (video_.WriteCount() != presentedWrites_ || !sameCursor) Present();
+}
+
 void Pc::SleepToNextRefresh() {
+  PresentWhatChanged();
   host_.SleepUntilMicros(timer_.StartOf(refresh_ + 1));
   Service();
 }
@@ -74,6 +89,7 @@ void Pc::SleepUntilSomethingCanChange(bool clockRead) {
   std::int64_t until = wakeUpAtMicros_;
   if (clockRead) until = std::min(until, TickClock::NextStepMicros(host_.NowMicros()));
   if (until != Host::kNoDeadline) until = timer_.FirstStartFrom(until);
+  PresentWhatChanged();
   host_.WaitForInputUntilMicros(until);
   // Input that comes within the refresh already served is taken at the next one, as
   // it would have been.

@@ -91,6 +91,9 @@ class Pc {
   void Service();
   void StartRefresh();
   void SleepToNextRefresh();
+  void Present();
+  // Before a sleep: what the program drew is shown at once, as the display would.
+  void PresentWhatChanged();
   // A wait of the program: until something can change when its last pass was settled.
   void Pace();
   // A poll that finds nothing again in one refresh.
@@ -115,6 +118,10 @@ class Pc {
   int mouseReads_ = 0;
   int extraPasses_ = 0;
   PassWatch passWatch_;
+  std::uint64_t presentedWrites_ = 0;
+  bool presentedCursorShown_ = false;
+  int presentedPointerXPx_ = -1;
+  int presentedPointerYPx_ = -1;
   std::int64_t wakeUpAtMicros_ = Host::kNoDeadline;
   bool retraceTaken_ = false;
   bool closeRequested_ = false;

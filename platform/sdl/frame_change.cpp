@@ -26,11 +26,10 @@ PictureAreas FrameChange::Update(const Frame& frame) {
   if (!sameLook) {
     areas.push_back(WholePicture(video));
   } else {
-    if (video.IsGraphics()) {
-      AddChangedPixels(video);
-    } else {
-      AddChangedText(video);
-    }
+    // A display not written since the last frame needs no comparison.
+    bool written = video.WriteCount() != writeCount_;
+    if (written && video.IsGraphics()) AddChangedPixels(video);
+    if (written && !video.IsGraphics()) AddChangedText(video);
     areas = collector_.Take();
     // A cursor that stays is painted over whatever changes beneath it; one that moves
     // changes where it was and where it is.
@@ -41,6 +40,7 @@ PictureAreas FrameChange::Update(const Frame& frame) {
     }
   }
   if (!areas.empty()) Remember(frame, sameLook);
+  writeCount_ = video.WriteCount();
   return areas;
 }
 

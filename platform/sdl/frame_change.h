@@ -33,6 +33,7 @@ class FrameChange {
   const CursorImage& cursor_;
   ChangeCollector collector_;
   bool seen_ = false;
+  std::uint64_t writeCount_ = 0;
   ScreenMode mode_ = ScreenMode::Text;
   int colour4Palette_ = 0;
   std::vector<std::uint8_t> pixels_;

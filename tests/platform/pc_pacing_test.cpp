@@ -63,7 +63,7 @@ TEST_F(PcPacing, RetraceWaitLetsOnePassThroughEachRetraceInterval) {
   pc.WaitVerticalRetrace();
   EXPECT_EQ(host.sleeps, 1);
   EXPECT_EQ(host.now, RefreshTimer(0).StartOf(1));
-  EXPECT_EQ(host.presents, 1);
+  EXPECT_EQ(host.presents, 2) << "the first frame as soon as the program waits, then the refresh's";
   pc.WaitVerticalRetrace();
   EXPECT_EQ(host.now, RefreshTimer(0).StartOf(2));
 }
@@ -157,6 +157,18 @@ TEST_F(PcPacing, AWakeUpEndsTheWaitAtItsRefreshAndIsTakenOnce) {
   EXPECT_FALSE(pc.TakeDueWakeUp());
   for (int pass = 0; pass < 3; ++pass) pc.WaitVerticalRetrace();
   EXPECT_EQ(host.deadlines.back(), Host::kNoDeadline);
+}
+
+TEST_F(PcPacing, WhatWasDrawnIsPresentedBeforeTheSleepAndOnlyThen) {
+  pc.SetGraphicsMode(ScreenMode::Colour16);
+  pc.WaitVerticalRetrace();
+  pc.WaitVerticalRetrace();
+  int presents = host.presents;
+  pc.Display().SetPixel(1, 1, 4);
+  pc.WaitVerticalRetrace();
+  EXPECT_EQ(host.presents, presents + 2) << "the drawing before the sleep, then the refresh's frame";
+  pc.WaitVerticalRetrace();
+  EXPECT_EQ(host.presents, presents + 3) << "nothing new before the sleep";
 }
 
 TEST_F(PcPacing, WakingAtEveryRefreshNeverWaitsForInput) {
