@@ -1,6 +1,8 @@
-// Preloaded into zuzareve by scripts/figures.sh: notes when the libraries are loaded, when
-// the window system starts and ends opening the window and when the window has first sent a picture to the display,
-// as lines "moment microseconds" of the system clock, in the file that
+// Preloaded into zuzareve and bare_window by scripts/window-figures.sh: notes when the
+// libraries are loaded, when the window system starts and ends opening the window, when
+// the window has first sent a picture to the display, and for each key or button press
+// taken from the window system when it was taken and when the next picture was sent, as
+// lines "moment microseconds" of the system clock, in the file that
 // ZUZAREVE_FIRST_FRAME_FILE names. The program itself is unchanged: each call is passed
 // on to the real library.
 #include <dlfcn.h>
@@ -12,6 +14,11 @@
 
 struct SDL_Window;
 struct SDL_Rect;
+// SDL2's event union: its type first, 56 bytes in all.
+union SDL_Event {
+  std::uint32_t type;
+  std::uint8_t padding[56];
+};
 
 namespace {
 
@@ -34,6 +41,17 @@ void NoteOnce(bool& noted, const char* moment) {
 bool windowSystemStarted = false;
 bool windowMade = false;
 bool frameSent = false;
+// A press was taken and no picture has been sent since.
+bool pressAnswered = true;
+
+constexpr std::uint32_t kKeyDown = 0x300;
+constexpr std::uint32_t kButtonDown = 0x401;
+constexpr int kGetEvent = 2;
+
+void NoteFrame() {
+  NoteOnce(frameSent, "first-frame");
+  NoteOnce(pressAnswered, "frame-after-press");
+}
 
 template <typename Function>
 Function* Real(const char* name) {
@@ -62,13 +80,24 @@ extern "C" SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int wid
 extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {
   static auto* real = Real<int(SDL_Window*)>("SDL_UpdateWindowSurface");
   int result = real(window);
-  NoteOnce(frameSent, "first-frame");
+  NoteFrame();
   return result;
 }
 
 extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
   static auto* real = Real<int(SDL_Window*, const SDL_Rect*, int)>("SDL_UpdateWindowSurfaceRects");
   int result = real(window, rects, count);
-  NoteOnce(frameSent, "first-frame");
+  NoteFrame();
   return result;
+}
+
+extern "C" int SDL_PeepEvents(SDL_Event* events, int count, int action, std::uint32_t first, std::uint32_t last) {
+  static auto* real = Real<int(SDL_Event*, int, int, std::uint32_t, std::uint32_t)>("SDL_PeepEvents");
+  int taken = real(events, count, action, first, last);
+  for (int i = 0; action == kGetEvent && i < taken; ++i) {
+    if (events[i].type != kKeyDown && events[i].type != kButtonDown) continue;
+    Note("press-taken");
+    pressAnswered = false;
+  }
+  return taken;
 }

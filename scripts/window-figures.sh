@@ -1,26 +1,41 @@
 #!/usr/bin/env bash
-# Figures of the window host under a virtual display: time from start to the first
-# title frame, resident memory, and CPU use while the user does nothing on the title
-# screen, in the editor and in the unsaved-changes prompt.
+# Figures of the window under a virtual display, each beside the same figure of the Tiled
+# map editor with a small map of ours open and of bare_window (bench/bare_window.cpp, a
+# window that shows one frame and waits), all in one run: start to the first frame, the
+# share of a core and the wake-ups a second while the user does nothing (title screen,
+# menu, editor, unsaved-changes prompt), a click and a key after ten seconds of idling
+# to the frame that answers them, and resident memory. Every figure is the median of three.
 #
 #   scripts/window-figures.sh [BUILD_DIR [GAME_DIR]]
 #
-# BUILD_DIR (default build-figures) is configured as a Release build and zuzareve, zoba
-# and the probe that notes the first frame (bench/first_frame_probe.cpp) are built there. GAME_DIR is a game folder to measure in (copied first, never
-# changed); without it a demo folder is made with `zoba demo`.
+# BUILD_DIR (default build-figures) is configured as a Release build and zuzareve, zoba,
+# bare_window and the probe (bench/first_frame_probe.cpp) are built there. GAME_DIR is a
+# game folder to measure in (copied first, never changed); without it a demo folder is
+# made with `zoba demo`. BEFORE_BUILD names the build folder of an earlier tree whose
+# zuzareve is measured in the same run as "before". FIGURE_SECONDS (default 10) is the
+# length of one idle sample.
+#
+# The share of a core is the scheduler's exact run time of all the program's threads
+# (/proc/PID/task/*/schedstat); the wake-ups are their context switches
+# (/proc/PID/task/*/status), both over the sample.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build-figures}
 source_game=${2:-}
-seconds=${FIGURE_SECONDS:-20}
+seconds=${FIGURE_SECONDS:-10}
+before_build=${BEFORE_BUILD:-}
 
-for tool in Xvfb xdotool xwininfo import; do
-  command -v "$tool" >/dev/null || { echo "$tool is needed (scripts/setup.sh installs it)" >&2; exit 1; }
+for tool in Xvfb xdotool import convert tiled; do
+  command -v "$tool" >/dev/null || {
+    echo "$tool is needed (apt-get install xvfb xdotool imagemagick tiled)" >&2
+    exit 1
+  }
 done
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUZAREVE_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zuzareve zoba first_frame_probe >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zuzareve zoba first_frame_probe bare_window >/dev/null
 build=$(cd "$build" && pwd)
+probe=$build/bench/libfirst_frame_probe.so
 
 work=$(mktemp -d)
 game=$work/game
@@ -29,6 +44,9 @@ if [ -n "$source_game" ]; then
 else
   "$build/tools/zoba/zoba" demo "$game" >/dev/null
 fi
+# Tiled keeps its settings in the home folder: it gets one of its own.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
+mkdir -p "$HOME"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
@@ -43,8 +61,45 @@ trap 'exit 1' HUP INT PIPE TERM
 until [ -s "$work/display" ]; do sleep 0.05; done
 export DISPLAY=:$(cat "$work/display")
 
-now_ms() { date +%s%3N; }
+now_us() { date +%s%6N; }
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR ? v[int((NR + 1) / 2)] : "-") }'; }
 
+# --- What a program costs over a sample --------------------------------------------------
+
+cpu_ns() { cat /proc/"$program"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%d", ns }'; }
+switches() {
+  cat /proc/"$program"/task/*/status 2>/dev/null |
+    awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { printf "%d", n }'
+}
+resident_mib() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$program/status"; }
+
+# One sample of doing nothing: "share-of-a-core-% wake-ups-a-second".
+idle_sample() {
+  local ns0 sw0 t0 ns1 sw1 t1
+  ns0=$(cpu_ns) sw0=$(switches) t0=$(now_us)
+  sleep "$seconds"
+  ns1=$(cpu_ns) sw1=$(switches) t1=$(now_us)
+  awk -v ns=$((ns1 - ns0)) -v sw=$((sw1 - sw0)) -v us=$((t1 - t0)) \
+    'BEGIN { printf "%.3f %.1f\n", 100 * ns / 1e3 / us, sw * 1e6 / us }'
+}
+# The medians of three samples: "0.012 % of a core, 1.0 wake-ups/s".
+idle_figure() {
+  local samples
+  samples=$(for _ in 1 2 3; do idle_sample; done)
+  printf '%s %% of a core, %s wake-ups/s' "$(cut -d' ' -f1 <<<"$samples" | median)" \
+    "$(cut -d' ' -f2 <<<"$samples" | median)"
+}
+
+# --- Driving a window --------------------------------------------------------------------
+
+find_window() {
+  local found=
+  until [ -n "$found" ]; do
+    sleep 0.01
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+  done
+  echo "$found"
+}
 # The window's place, then the root-window point at the centre of a screen pixel.
 . tests/window/window_geometry.sh
 geometry() { window_geometry "$window"; }
@@ -52,74 +107,174 @@ colour_at() {
   read -r rx ry < <(root_point "$1" "$2")
   import -window root -crop "1x1+$rx+$ry" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
 }
-wait_for_colour() {
-  until [ "$(colour_at "$1" "$2")" = "$3" ]; do sleep 0.02; done
-}
+wait_for_colour() { until [ "$(colour_at "$1" "$2")" = "$3" ]; do sleep 0.02; done; }
 pointer_to() {
   read -r rx ry < <(root_point "$1" "$2")
   xdotool mousemove "$rx" "$ry"
-  sleep 0.1
+  sleep 0.2
 }
 
-# The scheduler's count of the nanoseconds the program's threads have run: exact, where
-# the clock-tick counts of /proc/PID/stat miss a program that wakes briefly 70 times a second.
-cpu_ns() { cat /proc/"$program"/task/*/schedstat | awk '{ ns += $1 } END { printf "%d", ns }'; }
-resident_mib() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$program/status"; }
-# CPU time over $seconds of doing nothing, as a share of one core and per refresh (1/70 s).
-idle_cpu() {
-  local before after
-  before=$(cpu_ns)
-  sleep "$seconds"
-  after=$(cpu_ns)
-  awk -v ns="$((after - before))" -v s="$seconds" \
-    'BEGIN { printf "%.2f%% of one core, %.0f µs a refresh", 100 * ns / 1e9 / s, ns / 1e3 / (70 * s) }'
+# The probe's moments of the run, in ms from the start, by name; the first of each.
+moment_ms() { awk -v m="$1" -v s="$2" '$1 == m { printf "%.1f", ($2 - s) / 1000; exit }' "$3"; }
+
+# Starts a program under the probe and prints the ms from the start to its first frame.
+first_frame_ms() {
+  local moments=$work/moments-start.txt start
+  rm -f "$moments"
+  start=$(now_us)
+  (cd "$game" && LD_PRELOAD="$probe" ZUZAREVE_FIRST_FRAME_FILE="$moments" exec "$@" >/dev/null 2>&1) &
+  program=$!
+  until grep -q '^first-frame' "$moments" 2>/dev/null; do sleep 0.01; done
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+  program=
+  moment_ms first-frame "$start" "$moments"
+}
+first_frame_figure() { for _ in 1 2 3; do first_frame_ms "$@"; echo; done | median; }
+
+# The ms from just before xdotool sends an input to the first frame the program sent
+# after it, and from the program taking it to that frame: "12.3 (taken to sent 0.4)".
+answer_ms() {
+  local sent
+  : >"$moments"
+  sent=$(now_us)
+  xdotool "$@"
+  until grep -q '^frame-after-press' "$moments"; do sleep 0.01; done
+  awk -v s="$sent" '$1 == "press-taken" { taken = $2 } $1 == "frame-after-press" { frame = $2 }
+    END { printf "%.1f ms (taken to sent %.1f ms)", (frame - s) / 1000, (frame - taken) / 1000 }' "$moments"
 }
 
-start_us=$(date +%s%6N)
-start=$((start_us / 1000))
-(cd "$game" && LD_PRELOAD="$build/bench/libfirst_frame_probe.so" ZUZAREVE_FIRST_FRAME_FILE="$work/moments.txt" \
-  exec "$build/app/zuzareve" >"$work/stdout.txt" 2>"$work/stderr.txt") &
-program=$!
-# Searched for every 10 ms: xdotool's own --sync waits half a second between tries.
-window=
-until [ -n "$window" ]; do
-  sleep 0.01
-  window=$(xdotool search --onlyvisible --name '^Zuzareve$' 2>/dev/null | head -n 1 || true)
-done
-geometry
-xdotool windowfocus --sync "$window"
-# The marquee's box outline, colour 1 of the title's palette: green.
-wait_for_colour 63 100 00AA00
-echo "start to the first title frame: $(($(now_ms) - start)) ms (seen on screenshots taken every 30 ms or so)"
-# The probe's moments from the start: the libraries loaded, the window asked of the
-# window system and made by it, the first picture sent.
-awk -v s="$start_us" '{ at[$1] = ($2 - s) / 1000 } END {
-  printf "start to the first frame sent to the display: %.1f ms (libraries loaded at %.1f ms, window asked for at %.1f ms, made at %.1f ms)\n",
-    at["first-frame"], at["libraries-loaded"], at["window-system-start"], at["window-made"] }' "$work/moments.txt"
-pointer_to 300 195
+declare -A figures
 
-echo "CPU idle on the title screen (marquee): $(idle_cpu)"
-xdotool key space
-sleep 0.5
-echo "CPU idle on the title menu (blinking eyes): $(idle_cpu)"
-xdotool key 1
-# The editor's sidebar frame, colour 5 of the 16.
-wait_for_colour 0 100 AA00AA
-sleep 0.5
-echo "resident memory in the editor: $(resident_mib) MiB"
-echo "CPU idle in the editor: $(idle_cpu)"
+# --- zuzareve ----------------------------------------------------------------------------
 
-pointer_to 100 100
-xdotool click 1
-pointer_to 300 195
-xdotool key Right
-sleep 0.5
-echo "CPU idle in the unsaved-changes prompt (border cycling): $(idle_cpu)"
-echo "resident memory in the prompt: $(resident_mib) MiB"
+# Title, menu, editor and prompt of one zuzareve build; the figures go under label.
+measure_zuzareve() {
+  local label=$1 binary=$2
+  figures[$label,start]="$(first_frame_figure "$binary") ms"
+  moments=$work/moments.txt
+  rm -f "$moments"
+  (cd "$game" && LD_PRELOAD="$probe" ZUZAREVE_FIRST_FRAME_FILE="$moments" exec "$binary" >/dev/null 2>&1) &
+  program=$!
+  window=$(find_window '^Zuzareve$')
+  geometry
+  xdotool windowfocus --sync "$window"
+  # The marquee's box outline, colour 1 of the title's palette: green.
+  wait_for_colour 63 100 00AA00
+  pointer_to 300 195
+  figures[$label,marquee]=$(idle_figure)
+  xdotool key space
+  sleep 0.5
+  figures[$label,menu]=$(idle_figure)
+  xdotool key 1
+  # The editor's sidebar frame, colour 5 of the 16.
+  wait_for_colour 0 100 AA00AA
+  sleep 0.5
+  figures[$label,editor]=$(idle_figure)
+  figures[$label,memory]="$(resident_mib) MiB"
+  # After the samples the editor has idled for half a minute: a click on a palette tile.
+  pointer_to 17 77
+  figures[$label,click]=$(answer_ms click 1)
+  pointer_to 300 195
+  sleep 10
+  figures[$label,key]=$(answer_ms key Right)
+  sleep 0.5
+  # A painted cell, then the next room: the prompt asks.
+  pointer_to 100 100
+  xdotool click 1
+  pointer_to 300 195
+  xdotool key Right
+  sleep 0.5
+  figures[$label,prompt]=$(idle_figure)
+  # No: the next room without saving; then quit.
+  xdotool key n
+  sleep 0.5
+  xdotool key q
+  wait "$program" || true
+  program=
+}
 
-# No: the next room without saving; then quit.
-xdotool key n
-sleep 0.5
-xdotool key q
-wait "$program" || true
-program=
+# --- Tiled and the bare window -----------------------------------------------------------
+
+# A map of four by four tiles of 16 pixels, on a tile sheet of four.
+make_map() {
+  convert -size 16x16 xc:'#AA5500' xc:'#00AA00' xc:'#0000AA' xc:'#AAAAAA' +append -crop 32x16 +repage \
+    -append "$work/tiles.png" 2>/dev/null ||
+    convert -size 32x32 xc:'#AA5500' "$work/tiles.png"
+  cat >"$work/small.tmx" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.8" orientation="orthogonal" renderorder="right-down" width="4" height="4" tilewidth="16" tileheight="16" infinite="0" nextlayerid="2" nextobjectid="1">
+ <tileset firstgid="1" name="tiles" tilewidth="16" tileheight="16" tilecount="4" columns="2">
+  <image source="tiles.png" width="32" height="32"/>
+ </tileset>
+ <layer id="1" name="ground" width="4" height="4">
+  <data encoding="csv">
+1,2,3,4,
+2,3,4,1,
+3,4,1,2,
+4,1,2,3
+</data>
+ </layer>
+</map>
+EOF
+}
+
+measure_tiled() {
+  make_map
+  local start
+  start=$(now_us)
+  tiled "$work/small.tmx" >/dev/null 2>&1 &
+  program=$!
+  window=$(find_window 'Tiled')
+  figures[tiled,window]="$((($(now_us) - start) / 1000)) ms"
+  sleep 3
+  figures[tiled,editor]=$(idle_figure)
+  figures[tiled,memory]="$(resident_mib) MiB"
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+  program=
+}
+
+measure_bare() {
+  figures[bare,start]="$(first_frame_figure "$build/bench/bare_window") ms"
+  (exec "$build/bench/bare_window" >/dev/null 2>&1) &
+  program=$!
+  window=$(find_window '^Bare window$')
+  sleep 1
+  figures[bare,editor]=$(idle_figure)
+  figures[bare,memory]="$(resident_mib) MiB"
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+  program=
+}
+
+echo "machine: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(nproc) cores," \
+  "load $(cut -d' ' -f1-3 /proc/loadavg); Xvfb 1280x1024; samples of $seconds s; $(date -u +%Y-%m-%d)"
+labels=(after)
+measure_zuzareve after "$build/app/zuzareve"
+if [ -n "$before_build" ]; then
+  labels=(before after)
+  measure_zuzareve before "$(cd "$before_build" && pwd)/app/zuzareve"
+fi
+measure_tiled
+measure_bare
+
+header="| figure |"
+rule="|---|"
+for label in "${labels[@]}"; do header+=" $label |"; rule+="---|"; done
+echo "$header Tiled, small map | bare_window |"
+echo "$rule---|---|"
+# A row: the figure's title, then its key for zuzareve, Tiled and bare_window.
+row() {
+  local line="| $1 |"
+  for label in "${labels[@]}"; do line+=" ${figures[$label,$2]:--} |"; done
+  echo "$line ${figures[tiled,$3]:--} | ${figures[bare,$4]:--} |"
+}
+row "start to the first frame sent (Tiled: to its window seen)" start window start
+row "idle on the title screen (marquee)" marquee - -
+row "idle on the title menu (blinking eyes)" menu - -
+row "idle in the editor (Tiled: a map open; bare: its one frame shown)" editor editor editor
+row "idle in the unsaved-changes prompt (border cycling)" prompt - -
+row "a click after 30 s of idling to the frame sent" click - -
+row "a key after 10 s of idling to the frame sent" key - -
+row "resident memory in the editor" memory memory memory
