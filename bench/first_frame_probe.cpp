@@ -91,7 +91,8 @@ extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* 
   return result;
 }
 
-extern "C" int SDL_PeepEvents(SDL_Event* events, int count, int action, std::uint32_t first, std::uint32_t last) {
+extern "C" int SDL_PeepEvents(SDL_Event* events, int count, int action, std::uint32_t first,
+                              std::uint32_t last) {
   static auto* real = Real<int(SDL_Event*, int, int, std::uint32_t, std::uint32_t)>("SDL_PeepEvents");
   int taken = real(events, count, action, first, last);
   for (int i = 0; action == kGetEvent && i < taken; ++i) {

@@ -9,7 +9,7 @@
 namespace platform {
 
 namespace {
-constexpr int kExtraPassesPerRefresh = 2;
+constexpr int kExtraPassesPerRefresh = 3;
 }
 
 Pc::Pc(Host& host, FileSystem& fileSystem, std::ostream& console, PcSettings settings)
@@ -48,7 +48,8 @@ void Pc::Present() {
 }
 
 void Pc::PresentWhatChanged() {
-  bool sameCursor = mouse_.CursorShown() == presentedCursorShown_ && mouse_.PointerXPx() == presentedPointerXPx_ &&
+  bool sameCursor = mouse_.CursorShown() == presentedCursorShown_ &&
+                    mouse_.PointerXPx() == presentedPointerXPx_ &&
                     mouse_.PointerYPx() == presentedPointerYPx_;
   if (video_.WriteCount() != presentedWrites_ || !sameCursor) Present();
 }

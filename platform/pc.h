@@ -112,7 +112,7 @@ class Pc {
   std::int64_t refresh_ = 0;
   // A loop that finds no key twice, or reads the mouse twice, within one refresh is
   // only waiting: it then sleeps instead of burning the host. A loop that follows the
-  // clock and is still changing gets two passes more first, so that what it does with
+  // clock and is still changing gets up to three passes more first, so that what it does with
   // a new time is settled before the sleep: a real PC runs such a loop as often as it can.
   int emptyKeyPolls_ = 0;
   int mouseReads_ = 0;

@@ -26,7 +26,7 @@ source_game=${2:-}
 seconds=${FIGURE_SECONDS:-10}
 before_build=${BEFORE_BUILD:-}
 
-for tool in Xvfb xdotool import convert tiled; do
+for tool in Xvfb xdotool xwininfo import convert tiled; do
   command -v "$tool" >/dev/null || {
     echo "$tool is needed (apt-get install xvfb xdotool imagemagick tiled)" >&2
     exit 1
@@ -92,11 +92,14 @@ idle_figure() {
 
 # --- Driving a window --------------------------------------------------------------------
 
+# The first window of that name that is shown; Qt's are found by name alone.
 find_window() {
   local found=
   until [ -n "$found" ]; do
     sleep 0.01
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    for candidate in $(xdotool search --name "$1" 2>/dev/null || true); do
+      xwininfo -id "$candidate" 2>/dev/null | grep -q 'IsViewable' && { found=$candidate; break; }
+    done
   done
   echo "$found"
 }
@@ -151,6 +154,7 @@ declare -A figures
 # Title, menu, editor and prompt of one zuzareve build; the figures go under label.
 measure_zuzareve() {
   local label=$1 binary=$2
+  echo "measuring zuzareve ($label)" >&2
   figures[$label,start]="$(first_frame_figure "$binary") ms"
   moments=$work/moments.txt
   rm -f "$moments"
@@ -220,12 +224,13 @@ EOF
 }
 
 measure_tiled() {
+  echo "measuring Tiled" >&2
   make_map
   local start
   start=$(now_us)
   tiled "$work/small.tmx" >/dev/null 2>&1 &
   program=$!
-  window=$(find_window 'Tiled')
+  window=$(find_window 'small.tmx')
   figures[tiled,window]="$((($(now_us) - start) / 1000)) ms"
   sleep 3
   figures[tiled,editor]=$(idle_figure)
@@ -236,6 +241,7 @@ measure_tiled() {
 }
 
 measure_bare() {
+  echo "measuring bare_window" >&2
   figures[bare,start]="$(first_frame_figure "$build/bench/bare_window") ms"
   (exec "$build/bench/bare_window" >/dev/null 2>&1) &
   program=$!

@@ -23,20 +23,23 @@ bool Unset(const char* variable) {
 }
 
 // Without a display SDL falls back to drivers that draw into memory, where nobody sees
-// the window; those count only when the user asks for them by name.
-void RequireVisibleDisplay() {
-  if (!Unset("SDL_VIDEODRIVER")) return;
+// the window; those count only when the user asks for them by name. Empty when the
+// display is one to see.
+std::string InvisibleDisplayCause() {
+  if (!Unset("SDL_VIDEODRIVER")) return "";
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (driver != "offscreen" && driver != "dummy") return;
+  if (driver != "offscreen" && driver != "dummy") return "";
   const char* variable = Unset("WAYLAND_DISPLAY") ? "DISPLAY" : "WAYLAND_DISPLAY";
-  Fail(std::string("no display to open the window on (") + variable + "=" + SDL_getenv(variable) + " does not answer)");
+  return std::string("no display to open the window on (") + variable + "=" + SDL_getenv(variable) +
+         " does not answer)";
 }
 
 // The largest whole multiple of 320x240 that leaves a tenth of the desktop free.
 SDL_Point InitialSizePt() {
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
-  int factor = std::max(1, std::min(usable.w * 9 / 10 / Video::kWidthPx, usable.h * 9 / 10 / kFourThreeHeightPx));
+  int factor =
+      std::max(1, std::min(usable.w * 9 / 10 / Video::kWidthPx, usable.h * 9 / 10 / kFourThreeHeightPx));
   return {Video::kWidthPx * factor, kFourThreeHeightPx * factor};
 }
 
@@ -73,19 +76,31 @@ bool CoversItsDisplay(SDL_Window* window) {
 
 }  // namespace
 
-SdlWindow::SdlWindow(const WindowIcon& icon) {
+std::string StartVideo() {
   // The host turns Ctrl+C into a close request itself.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 #ifdef __unix__
   // Asked without a display, the display libraries print warnings of their own first.
   if (Unset("SDL_VIDEODRIVER") && Unset("DISPLAY") && Unset("WAYLAND_DISPLAY")) {
-    throw std::runtime_error("no display to open the window on (DISPLAY is not set)");
+    return "no display to open the window on (DISPLAY is not set)";
   }
 #endif
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(std::string("no display to open the window on: ") + SDL_GetError());
-  RequireVisibleDisplay();
+  std::string cause;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    cause = std::string("no display to open the window on: ") + SDL_GetError();
+  } else {
+    cause = InvisibleDisplayCause();
+  }
+  if (!cause.empty()) {
+    SDL_Quit();
+    return cause;
+  }
   PreferNativeWindowPixels();
+  return "";
+}
+
+SdlWindow::SdlWindow(const WindowIcon& icon) {
   SDL_Point size = InitialSizePt();
   window_ = SDL_CreateWindow("Zuzareve", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

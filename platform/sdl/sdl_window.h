@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/sdl/frame_picture.h"
 #include "platform/sdl/letterbox.h"
@@ -11,11 +12,16 @@
 
 namespace platform::sdl {
 
+// Starts the window system: empty when it is ready for a window, else the cause. The
+// window may come much later.
+std::string StartVideo();
+
 // The window "Zuzareve": resizable, high-DPI aware, drawn into its own pixels without
 // waiting for the monitor (the PC model paces the program).
 class SdlWindow {
  public:
-  // Throws std::runtime_error naming the cause when there is no display to open on.
+  // After StartVideo has succeeded. Throws std::runtime_error naming the cause when no
+  // window could be made.
   explicit SdlWindow(const WindowIcon& icon);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;

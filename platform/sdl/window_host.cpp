@@ -47,18 +47,27 @@ bool NeedsRedraw(const SDL_Event& event) {
 }  // namespace
 
 WindowHost::WindowHost(std::ostream& errors, const WindowIcon& icon)
-    : errors_(errors), icon_(icon), change_(MouseCursor()) {}
+    : errors_(errors),
+      icon_(icon),
+      videoStartFailure_(StartVideo()),
+      change_(MouseCursor()) {}
 
-WindowHost::~WindowHost() = default;
+WindowHost::~WindowHost() {
+  // A program that ended on the terminal started the window system for nothing.
+  if (!window_ && videoStartFailure_.empty()) SDL_Quit();
+}
 
 void WindowHost::OpenWindow() {
+  std::string cause = videoStartFailure_;
   try {
-    window_ = std::make_unique<SdlWindow>(icon_);
+    if (cause.empty()) window_ = std::make_unique<SdlWindow>(icon_);
   } catch (const std::runtime_error& failure) {
-    errors_ << "zuzareve: " << failure.what() << '\n';
-    errors_.flush();
-    throw HostStopped{kNoDisplayStatus};
+    cause = failure.what();
   }
+  if (window_) return;
+  errors_ << "zuzareve: " << cause << '\n';
+  errors_.flush();
+  throw HostStopped{kNoDisplayStatus};
 }
 
 void WindowHost::Present(const Frame& frame) {
@@ -92,10 +101,12 @@ void WindowHost::WaitForInputUntilMicros(std::int64_t micros) {
     clock_.SleepUntilMicros(until);
     return;
   }
-  if (until <= now) return;
-  // Whole milliseconds, rounded up so that the deadline has come on waking.
-  auto millis = static_cast<int>((until - now + 999) / 1000);
-  SDL_WaitEventTimeout(nullptr, millis);
+  // Whole milliseconds, rounded up so that the deadline has come on waking; the wait
+  // may still end a little early, and then it waits again.
+  for (; now < until; now = clock_.NowMicros()) {
+    auto millis = static_cast<int>((until - now + 999) / 1000);
+    if (SDL_WaitEventTimeout(nullptr, millis) == 1) return;
+  }
 }
 
 void WindowHost::TakeWindowEvents(std::vector<InputEvent>& events) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "platform/host.h"
@@ -17,7 +18,11 @@ namespace platform::sdl {
 class SdlWindow;
 
 // The real machine: a window that opens with the first graphics frame (until then the
-// text screen is the terminal), its keyboard and mouse, the steady clock and Ctrl+C.
+// text screen is the terminal), its keyboard and mouse, the steady clock and Ctrl+C. The
+// window system starts as the host is made, before the program's start-up, so that the
+// window takes only its own making when the first picture is drawn; a failure to start is
+// told only then. (Not on a thread of its own: it may start a D-Bus launcher, and a
+// process forked while another thread holds a lock can hang.)
 class WindowHost final : public Host {
  public:
   // Reports why no window could be opened on errors, then stops the program with
@@ -43,6 +48,8 @@ class WindowHost final : public Host {
   WindowIcon icon_;
   HostClock clock_;
   InterruptSignal interrupt_;
+  // Why the window system could not start; empty once it has.
+  std::string videoStartFailure_;
   std::unique_ptr<SdlWindow> window_;
   FrameChange change_;
   Picture picture_;

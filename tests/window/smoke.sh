@@ -58,6 +58,29 @@ choose_tile 1 "$left_tile"
 choose_tile 3 "$right_tile"
 paint_cell 1 $left_column $left_row
 paint_cell 3 $right_column $right_row
+
+ms_now() { echo $(($(date +%s%N) / 1000000)); }
+# After ten seconds of doing nothing the program sleeps until input comes: an input must
+# still be answered at once. Sends the input ($3 on), then waits at most half a second
+# for screen pixels (x, y) to (x + 15, y + 15) to change.
+answered_at_once() {
+  left=$1 top=$2
+  shift 2
+  sleep 10
+  look=$(cell_look $left $top)
+  start=$(ms_now)
+  xdotool "$@"
+  while [ "$(cell_look $left $top)" = "$look" ]; do
+    [ $(($(ms_now) - start)) -gt 500 ] && fail "'$*' after ten seconds of idling was not answered within half a second"
+  done
+  echo "'$*' after ten seconds of idling answered within $(($(ms_now) - start)) ms (screenshots included)"
+}
+
+# Another tile for the left button, chosen by a click after ten seconds of idling; then
+# (below) the save, asked for by a key after ten more: its box covers the grid's middle.
+set -- $(palette_corner "$(tile_other_than "$left_tile" 8 9)")
+pointer_to $(($1 + 8)) $(($2 + 8))
+answered_at_once $(($1 - 1)) $(($2 - 1)) click 1
 pointer_to 300 195
 shot editor
 expected_changes() {
@@ -85,7 +108,8 @@ if [ -n "$killed" ]; then
   echo "ok: mode $mode, killed in room 3 and brought back, screenshots in $work"
   exit 0
 fi
-key s
+answered_at_once 150 115 key s
+sleep 0.3
 key x
 key q
 
