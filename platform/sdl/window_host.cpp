@@ -1,12 +1,10 @@
 #include "platform/sdl/window_host.h"
 
 #include <algorithm>
-#include <optional>
 #include <stdexcept>
 
 #include "platform/run_time_error.h"
 #include "platform/sdl/cursor_image.h"
-#include "platform/sdl/key_translation.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/video.h"
 
@@ -18,31 +16,6 @@ constexpr int kNoDisplayStatus = 1;
 // A signal does not end the window system's wait, so a wait for input looks for Ctrl+C
 // from the terminal this often.
 constexpr std::int64_t kInterruptCheckMicros = 1'000'000;
-
-std::optional<MouseButton> ButtonOf(std::uint8_t sdlButton) {
-  switch (sdlButton) {
-    case SDL_BUTTON_LEFT:
-      return MouseButton::Left;
-    case SDL_BUTTON_RIGHT:
-      return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE:
-      return MouseButton::Middle;
-    default:
-      return std::nullopt;
-  }
-}
-
-bool NeedsRedraw(const SDL_Event& event) {
-  if (event.type != SDL_WINDOWEVENT) return false;
-  switch (event.window.event) {
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESTORED:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -110,71 +83,17 @@ void WindowHost::WaitForInputUntilMicros(std::int64_t micros) {
 }
 
 void WindowHost::TakeWindowEvents(std::vector<InputEvent>& events) {
-  std::vector<KeyEvent> typed;
   SDL_Event event;
+  auto pointAt = [this](int xPt, int yPt) { return window_->PointerAt(xPt, yPt); };
   // One look at the display a refresh: each SDL_PollEvent would ask it again.
   SDL_PumpEvents();
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
-    redrawDue_ = redrawDue_ || NeedsRedraw(event);
-    switch (event.type) {
-      case SDL_QUIT:
-        events.emplace_back(CloseEvent{});
-        break;
-      case SDL_KEYDOWN:
-        // The text a press types follows it, so it is told as that press.
-        lastPress_ = {0, 0, static_cast<std::uint16_t>(event.key.keysym.scancode), event.key.repeat != 0};
-        if (IsFullscreenToggle(event.key.keysym.sym, event.key.keysym.mod)) {
-          window_->ToggleFullscreen();
-        } else if (auto key = KeyForPress(event.key.keysym.sym, event.key.keysym.mod)) {
-          events.emplace_back(AsPress(*key));
-        }
-        break;
-      case SDL_KEYUP:
-        events.emplace_back(KeyReleaseEvent{static_cast<std::uint16_t>(event.key.keysym.scancode)});
-        break;
-      case SDL_TEXTINPUT:
-        typed.clear();
-        AppendTypedKeys(event.text.text, static_cast<std::uint16_t>(SDL_GetModState()), typed);
-        for (const KeyEvent& key : typed) events.emplace_back(AsPress(key));
-        break;
-      case SDL_MOUSEMOTION: {
-        ScreenPoint point = window_->PointerAt(event.motion.x, event.motion.y);
-        events.emplace_back(PointerEvent{point.xPx, point.yPx});
-        break;
-      }
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (auto button = ButtonOf(event.button.button)) {
-          ScreenPoint point = window_->PointerAt(event.button.x, event.button.y);
-          bool down = event.type == SDL_MOUSEBUTTONDOWN;
-          auto bit = static_cast<std::uint8_t>(*button);
-          buttonsDown_ = static_cast<std::uint8_t>(down ? buttonsDown_ | bit : buttonsDown_ & ~bit);
-          events.emplace_back(PointerEvent{point.xPx, point.yPx});
-          events.emplace_back(ButtonEvent{*button, down});
-        }
-        break;
-      case SDL_WINDOWEVENT:
-        // A button let go in another window never comes back as a release here.
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseButtons(events);
-        if (event.window.event == SDL_WINDOWEVENT_LEAVE) window_->PointerLeft();
-        break;
-      default:
-        break;
-    }
+    WindowRequest request =
+        translation_.Translate(event, static_cast<std::uint16_t>(SDL_GetModState()), pointAt, events);
+    if (request.toggleFullscreen) window_->ToggleFullscreen();
+    if (request.pointerLeft) window_->PointerLeft();
+    redrawDue_ = redrawDue_ || request.redraw;
   }
-}
-
-KeyEvent WindowHost::AsPress(KeyEvent key) const {
-  key.physicalKey = lastPress_.physicalKey;
-  key.repeat = lastPress_.repeat;
-  return key;
-}
-
-void WindowHost::ReleaseButtons(std::vector<InputEvent>& events) {
-  for (auto button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
-    if (buttonsDown_ & static_cast<std::uint8_t>(button)) events.emplace_back(ButtonEvent{button, false});
-  }
-  buttonsDown_ = 0;
 }
 
 }  // namespace platform::sdl

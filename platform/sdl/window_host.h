@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/sdl/event_translation.h"
 #include "platform/sdl/frame_change.h"
 #include "platform/sdl/frame_picture.h"
 #include "platform/sdl/host_clock.h"
@@ -40,9 +41,6 @@ class WindowHost final : public Host {
  private:
   void OpenWindow();
   void TakeWindowEvents(std::vector<InputEvent>& events);
-  void ReleaseButtons(std::vector<InputEvent>& events);
-  // The key with the physical key and the repeat of the last press.
-  KeyEvent AsPress(KeyEvent key) const;
 
   std::ostream& errors_;
   WindowIcon icon_;
@@ -55,8 +53,7 @@ class WindowHost final : public Host {
   Picture picture_;
   // The window was resized or uncovered and must be drawn although the frame is the same.
   bool redrawDue_ = false;
-  std::uint8_t buttonsDown_ = 0;
-  KeyEvent lastPress_{0, 0};
+  EventTranslation translation_;
 };
 
 }  // namespace platform::sdl
