@@ -104,7 +104,7 @@ find_window() {
   echo "$found"
 }
 # The window's place, then the root-window point at the centre of a screen pixel.
-. tests/window/window_geometry.sh
+. tests/platform/sdl/window_geometry.sh
 geometry() { window_geometry "$window"; }
 colour_at() {
   read -r rx ry < <(root_point "$1" "$2")

@@ -8,7 +8,7 @@
 #include "draw/draw_text.h"
 #include "editor/editor_loop.h"
 #include "platform/run_time_error.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/support/editor_fixture.h"
 
 namespace editor_testing {
 namespace {

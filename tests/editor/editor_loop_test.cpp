@@ -10,7 +10,7 @@
 #include "data/room_tables.h"
 #include "editor/editor_screen.h"
 #include "platform/console_font.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/support/editor_fixture.h"
 
 namespace editor_testing {
 namespace {

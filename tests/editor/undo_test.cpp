@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editor/undo_history.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/support/editor_fixture.h"
 
 namespace editor_testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/support/temp_directory.h"
-#include "tests/tools/zoba_runner.h"
+#include "tests/tools/zoba/zoba_runner.h"
 
 namespace draw {
 namespace {

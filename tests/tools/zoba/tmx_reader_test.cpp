@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/tools/layer_encoding.h"
+#include "tests/tools/zoba/layer_encoding.h"
 
 namespace zoba {
 namespace {

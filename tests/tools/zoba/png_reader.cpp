@@ -1,4 +1,4 @@
-#include "tests/tools/png_reader.h"
+#include "tests/tools/zoba/png_reader.h"
 
 #include <png.h>
 

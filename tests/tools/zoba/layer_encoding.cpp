@@ -1,4 +1,4 @@
-#include "tests/tools/layer_encoding.h"
+#include "tests/tools/zoba/layer_encoding.h"
 
 #include <zlib.h>
 

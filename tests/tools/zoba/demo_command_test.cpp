@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tests/support/temp_directory.h"
-#include "tests/tools/zoba_runner.h"
+#include "tests/tools/zoba/zoba_runner.h"
 
 namespace {
 

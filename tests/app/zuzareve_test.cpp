@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/credits.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/support/editor_fixture.h"
 #include "tests/support/play_session.h"
 
 namespace editor_testing {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_directory.h"
-#include "tests/tools/zoba_runner.h"
+#include "tests/tools/zoba/zoba_runner.h"
 
 namespace zoba {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "data/room_image.h"
 #include "tests/support/temp_directory.h"
-#include "tests/tools/every_code_game.h"
-#include "tests/tools/zoba_runner.h"
+#include "tests/tools/zoba/every_code_game.h"
+#include "tests/tools/zoba/zoba_runner.h"
 
 namespace zoba {
 namespace {

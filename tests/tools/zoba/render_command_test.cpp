@@ -13,9 +13,9 @@
 #include "platform/video.h"
 #include "tests/support/play_session.h"
 #include "tests/support/temp_directory.h"
-#include "tests/tools/every_code_game.h"
-#include "tests/tools/png_reader.h"
-#include "tests/tools/zoba_runner.h"
+#include "tests/tools/zoba/every_code_game.h"
+#include "tests/tools/zoba/png_reader.h"
+#include "tests/tools/zoba/zoba_runner.h"
 
 namespace zoba {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "draw/memory_image.h"
-#include "tests/demo/demo_folder_fixture.h"
+#include "tests/tools/zoba/demo_folder_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "draw/image_block.h"
 #include "draw/screen.h"
 #include "draw/tile_set.h"
-#include "tests/demo/demo_folder_fixture.h"
+#include "tests/tools/zoba/demo_folder_fixture.h"
 #include "tools/zoba/demo_sources.h"
 #include "tools/zoba/demo_tile_art.h"
 #include "tools/zoba/sheet_slots.h"

@@ -8,7 +8,7 @@
 #include "draw/draw_commands.h"
 #include "draw/glyph_table.h"
 #include "draw/screen.h"
-#include "tests/demo/demo_folder_fixture.h"
+#include "tests/tools/zoba/demo_folder_fixture.h"
 #include "tests/support/temp_directory.h"
 #include "tools/zoba/demo_font.h"
 #include "tools/zoba/demo_sources.h"

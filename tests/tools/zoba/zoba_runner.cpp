@@ -1,4 +1,4 @@
-#include "tests/tools/zoba_runner.h"
+#include "tests/tools/zoba/zoba_runner.h"
 
 #include <sys/wait.h>
 

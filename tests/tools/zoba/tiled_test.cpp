@@ -12,10 +12,10 @@
 #include "data/room_file.h"
 #include "data/room_image.h"
 #include "tests/support/temp_directory.h"
-#include "tests/tools/every_code_game.h"
-#include "tests/tools/layer_encoding.h"
-#include "tests/tools/png_reader.h"
-#include "tests/tools/zoba_runner.h"
+#include "tests/tools/zoba/every_code_game.h"
+#include "tests/tools/zoba/layer_encoding.h"
+#include "tests/tools/zoba/png_reader.h"
+#include "tests/tools/zoba/zoba_runner.h"
 
 namespace zoba {
 namespace {

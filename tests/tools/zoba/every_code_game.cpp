@@ -1,9 +1,9 @@
-#include "tests/tools/every_code_game.h"
+#include "tests/tools/zoba/every_code_game.h"
 
 #include <stdexcept>
 
 #include "data/room_file.h"
-#include "tests/tools/zoba_runner.h"
+#include "tests/tools/zoba/zoba_runner.h"
 
 namespace testing_support {
 

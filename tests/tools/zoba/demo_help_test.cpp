@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/demo/demo_folder_fixture.h"
+#include "tests/tools/zoba/demo_folder_fixture.h"
 
 namespace {
 

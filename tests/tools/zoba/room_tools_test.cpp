@@ -5,7 +5,7 @@
 #include "data/room_file.h"
 #include "data/room_image.h"
 #include "tests/support/temp_directory.h"
-#include "tests/tools/zoba_runner.h"
+#include "tests/tools/zoba/zoba_runner.h"
 
 namespace zoba {
 namespace {

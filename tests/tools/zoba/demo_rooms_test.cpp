@@ -12,7 +12,7 @@
 #include "draw/screen.h"
 #include "draw/tile_set.h"
 #include "platform/video.h"
-#include "tests/demo/demo_folder_fixture.h"
+#include "tests/tools/zoba/demo_folder_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "draw/room_markers.h"
 #include "platform/console_font.h"
 #include "platform/run_time_error.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/support/editor_fixture.h"
 
 namespace editor_testing {
 namespace {

@@ -1,8 +1,8 @@
-#include "tests/demo/demo_folder_fixture.h"
+#include "tests/tools/zoba/demo_folder_fixture.h"
 
 #include <stdexcept>
 
-#include "tests/tools/zoba_runner.h"
+#include "tests/tools/zoba/zoba_runner.h"
 
 namespace demo_testing {
 
