@@ -39,7 +39,7 @@ TEST(WholeProgram, APaintedRoomIsSavedOnTheWayOutAndSurvivesHelp) {
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_FALSE(result.ranOut);
   EXPECT_EQ(CellPixels(result.At("back"), 51 + 16 * (kPaintedCellColumn - 1), 0),
-            *ExpectedImage(ScreenMode::Colour16, 1, '0', draw::TileContext::Grid))
+            *GoldenTileImage(ScreenMode::Colour16, 1, '0', draw::TileContext::Grid))
       << "help returns to the room with its change";
   EXPECT_EQ(result.At("asking").Pixel(133, 113), 15) << "the prompt asks: its first letter";
   EXPECT_EQ(folder.RoomFile(), FileWithPaintedRoom());

@@ -10,6 +10,7 @@
 #include "platform/console_font.h"
 #include "platform/run_time_error.h"
 #include "tests/support/editor_fixture.h"
+#include "tests/support/golden_screen.h"
 
 namespace editor_testing {
 namespace {
@@ -28,10 +29,18 @@ class TileSetInMode : public ::testing::TestWithParam<ScreenMode> {
   }
 };
 
-TEST_P(TileSetInMode, ComposedTilesHoldTheirTableContent) {
-  for (int number = 1; number <= draw::kComposedTileCount; ++number) {
-    EXPECT_EQ(Shown(run.Tiles().Composed(number)), ComposedPixels(GetParam(), number))
-        << "ComposedTile " << number;
+// Codes 9 and 8 show the composed tiles: 1 and 3 in style 1, 2 and 4 in style 0.
+TEST_P(TileSetInMode, ComposedTilesAreWhatTheirCodesShow) {
+  struct ComposedCode {
+    int number;
+    data::TileCode code;
+    char style;
+  };
+  for (ComposedCode composed :
+       {ComposedCode{1, 9, '1'}, ComposedCode{2, 9, '0'}, ComposedCode{3, 8, '1'}, ComposedCode{4, 8, '0'}}) {
+    EXPECT_EQ(Shown(run.Tiles().Composed(composed.number)),
+              GoldenTileImage(GetParam(), composed.code, composed.style, TileContext::Paint))
+        << "ComposedTile " << composed.number;
   }
 }
 
@@ -57,35 +66,21 @@ TEST_P(TileSetInMode, BuildingLeavesTheScreenClearedAndTheBankLoaded) {
               SlotPixels(GetParam(), slot));
 }
 
+// The chart shows whether XOR or PSET put each image, and where nothing was put.
 TEST_P(TileSetInMode, EveryCodeShowsItsImageInEachContextAndStyle) {
-  for (TileContext context : {TileContext::Grid, TileContext::Palette, TileContext::Paint}) {
-    for (char style : {'0', '1'}) {
-      for (int code : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1000}) {
-        // A screen of colour 5 shows whether XOR or PSET put the image, and where nothing did.
-        run.Session().screen.FillBox(0, 0, 15, 15, 5);
-        draw::PutTile(run.Session().screen, run.Tiles(), static_cast<data::TileCode>(code), style, context, 0,
-                      0);
-        std::vector<std::uint8_t> expected(256, run.Video().ReduceColour(5));
-        if (auto image = ExpectedImage(GetParam(), static_cast<data::TileCode>(code), style, context)) {
-          for (std::size_t i = 0; i < expected.size(); ++i) {
-            expected[i] = context == TileContext::Paint
-                              ? (*image)[i]
-                              : static_cast<std::uint8_t>(expected[i] ^ (*image)[i]);
-          }
-        }
-        EXPECT_EQ(CellPixels(run.Video(), 0, 0), expected)
-            << "code " << code << " style " << style << " context " << static_cast<int>(context);
-      }
-    }
-  }
+  run.Session().screen.ClearScreen();
+  DrawTileChart(run.Session().screen, run.Tiles());
+  EXPECT_EQ(testing_support::CheckGolden(ZZ_TILE_CHART_GOLDEN, TileChartName(GetParam()),
+                                         testing_support::PixelsOf(run.Video()), kTileChartArea),
+            "");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, TileSetInMode,
                          ::testing::Values(ScreenMode::Colour16, ScreenMode::Colour4), ModeName);
 
 TEST(TileSet, InTheFourColourModeTheCrossedTilesDifferOnlyInTheirCross) {
-  std::vector<std::uint8_t> third = ComposedPixels(ScreenMode::Colour4, 3);
-  std::vector<std::uint8_t> fourth = ComposedPixels(ScreenMode::Colour4, 4);
+  std::vector<std::uint8_t> third = *GoldenTileImage(ScreenMode::Colour4, 8, '1', TileContext::Paint);
+  std::vector<std::uint8_t> fourth = *GoldenTileImage(ScreenMode::Colour4, 8, '0', TileContext::Paint);
   for (std::size_t i = 0; i < third.size(); ++i) {
     if (third[i] != fourth[i]) {
       EXPECT_TRUE(third[i] == 2 && fourth[i] == 1) << "pixel " << i;
@@ -152,7 +147,7 @@ TEST_P(RoomMarkers, LieOverTheTilesOfTheirCells) {
       auto [column, row] = cell;
       std::vector<std::uint8_t> under(256, 0);
       if (auto image =
-              ExpectedImage(GetParam(), StoredCell(room.room, column, row), style, TileContext::Grid)) {
+              GoldenTileImage(GetParam(), StoredCell(room.room, column, row), style, TileContext::Grid)) {
         under = *image;
       }
       EXPECT_EQ(CellPixels(run.Video(), 51 + 16 * (column - 1), 16 * (row - 1)),
@@ -194,7 +189,7 @@ TEST_P(RoomMarkers, RoomEighteenShowsItsCaptionInTheDisplaysFont) {
   }
   // Row 8 and the columns beside the caption keep the tiles of the grid.
   for (int v = 0; v < 16; ++v) {
-    auto image = ExpectedImage(GetParam(), StoredCell(18, 4, 1), '1', TileContext::Grid);
+    auto image = GoldenTileImage(GetParam(), StoredCell(18, 4, 1), '1', TileContext::Grid);
     EXPECT_EQ(run.Pixel(103, v), image ? (*image)[static_cast<std::size_t>(16 * v + 4)] : 0);
   }
   EXPECT_EQ(run.Video().CursorRow(), 2) << "the cursor stands at the start of the next line";

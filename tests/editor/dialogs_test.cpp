@@ -9,6 +9,7 @@
 #include "editor/editor_loop.h"
 #include "platform/run_time_error.h"
 #include "tests/support/editor_fixture.h"
+#include "tests/support/golden_screen.h"
 
 namespace editor_testing {
 namespace {
@@ -18,6 +19,13 @@ using editor::PendingAction;
 
 constexpr int kPaintedColumn = kPaintedCellColumn;
 constexpr const char* kPaint = "wait 2\nmove 90 5\npress left\nwait 1\nrelease left\nwait 2\n";
+
+// The dialog box, and the border drawn inside its edge.
+constexpr testing_support::ScreenArea kBox{130, 109, 90, 31};
+constexpr int kBorderLeft = 131;
+constexpr int kBorderTop = 110;
+constexpr int kBorderRight = 218;
+constexpr int kBorderBottom = 138;
 
 std::string ClickLine(int x, int y) {
   return "click left " + std::to_string(x) + " " + std::to_string(y) + "\n";
@@ -36,41 +44,26 @@ class Dialogs : public ::testing::TestWithParam<ScreenMode> {
     return *run_;
   }
 
-  // The dialog box drawn as its table says, with the border in a colour, on a screen of its own.
-  std::vector<std::uint8_t> ExpectedBox(bool prompt, std::optional<int> borderColour) const {
-    std::ostringstream unused;
-    platform::Video video(unused);
-    draw::Screen screen(video);
-    screen.SetGraphicsMode(Mode());
-    draw::GlyphTable glyphs;
-    SetTestFont(glyphs);
-    editor::DisplayProfile profile = run_->Profile();
-    screen.FillBox(130, 109, 219, 139, 0);
-    if (prompt) {
-      draw::DrawText(screen, glyphs, 133, 113, "room not saved", 15);
-      draw::DrawText(screen, glyphs, 135, 122, "save now?", 9);
-      draw::DrawText(screen, glyphs, 141, 130, "es  o  ancel", profile.labelColour);
-      draw::DrawText(screen, glyphs, 135, 130, "y   n  c     ", profile.highlightColour);
-    } else {
-      draw::DrawText(screen, glyphs, 134, 113, "room saved ...", 15);
-      draw::DrawText(screen, glyphs, 134, 122, "press any key", 9);
-    }
-    if (borderColour) screen.DrawBox(131, 110, 218, 138, *borderColour);
-    return {video.Pixels().begin(), video.Pixels().end()};
-  }
-
-  // Whether a shot shows the box pixel for pixel, whatever the colour of its border.
-  std::string BoxDifference(const testing_support::Shot& shot, bool prompt) const {
-    std::uint8_t border = shot.Pixel(131, 110);
-    std::vector<std::uint8_t> expected =
-        ExpectedBox(prompt, border == 0 ? std::nullopt : std::optional<int>(border));
-    for (int y = 109; y <= 139; ++y) {
-      for (int x = 130; x <= 219; ++x) {
-        std::size_t at = static_cast<std::size_t>(320 * y + x);
-        if (shot.pixels[at] != expected[at]) return "at " + std::to_string(x) + "," + std::to_string(y);
+  // Whether a shot shows the box pixel for pixel as its golden screen does, whatever the
+  // colour of its border (it blinks): the border is taken out before the comparison.
+  // A difference writes the box as shown beside the golden when check is set.
+  std::string BoxDifference(const testing_support::Shot& shot, bool prompt, bool check = true) const {
+    std::vector<std::uint8_t> pixels = shot.pixels;
+    std::uint8_t border = shot.Pixel(kBorderLeft, kBorderTop);
+    for (int x = kBorderLeft; x <= kBorderRight; ++x) {
+      for (int y = kBorderTop; y <= kBorderBottom; ++y) {
+        bool onBorder = x == kBorderLeft || x == kBorderRight || y == kBorderTop || y == kBorderBottom;
+        if (!onBorder) continue;
+        if (shot.Pixel(x, y) != border)
+          return "the border is not of one colour at " + std::to_string(x) + "," + std::to_string(y);
+        pixels[static_cast<std::size_t>(320 * y + x)] = 0;
       }
     }
-    return "";
+    std::string name = std::string(prompt ? "prompt" : "confirmation") +
+                       (Mode() == ScreenMode::Colour4 ? "-colour4" : "-colour16");
+    testing_support::ScreenPixels screen{shot.mode, pixels};
+    return check ? testing_support::CheckGolden(ZZ_GOLDEN, name, screen, kBox)
+                 : testing_support::GoldenDifference(ZZ_GOLDEN, name, screen, kBox);
   }
 
   GameFolder folder;
@@ -123,7 +116,7 @@ TEST_P(Dialogs, EveryPathOfThePendingActionTable) {
     if (cancelled) {
       EXPECT_EQ(state.roomGrid.Cells(), PaintedRoom().Cells());
       EXPECT_EQ(CellPixels(run.Video(), 51 + 16 * (kPaintedColumn - 1), 0),
-                *ExpectedImage(Mode(), 1, '0', draw::TileContext::Grid))
+                *GoldenTileImage(Mode(), 1, '0', draw::TileContext::Grid))
           << "the change is still shown";
     }
   }
@@ -250,7 +243,7 @@ TEST_P(Dialogs, AFailedSaveRaisesItsErrorBeforeTheConfirmation) {
   } catch (const platform::RunTimeError& error) {
     EXPECT_EQ(error.Number(), 61);
   }
-  EXPECT_NE(BoxDifference(testing_support::Shot{Mode(), 0, run.Pixels(), {}}, false), "")
+  EXPECT_NE(BoxDifference(testing_support::Shot{Mode(), 0, run.Pixels(), {}}, false, false), "")
       << "no confirmation";
 }
 

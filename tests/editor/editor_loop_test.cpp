@@ -201,7 +201,7 @@ TEST_P(EditorLoop, TheGridIsPaintedWhereThePointerIsWithTheButtonsTile) {
     EXPECT_EQ(run.State().roomGrid.Cells(), stored.Cells());
     EXPECT_TRUE(run.State().dirtyFlag) << "also when the cell held the code already";
     EXPECT_EQ(CellPixels(run.Video(), CellX(test.column), CellY(test.row)),
-              *ExpectedImage(Mode(), code, '0', draw::TileContext::Paint));
+              *GoldenTileImage(Mode(), code, '0', draw::TileContext::Paint));
   }
 }
 

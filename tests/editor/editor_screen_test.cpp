@@ -9,6 +9,7 @@
 #include "draw/draw_text.h"
 #include "editor/palette.h"
 #include "tests/support/editor_fixture.h"
+#include "tests/support/golden_screen.h"
 
 namespace editor_testing {
 namespace {
@@ -44,60 +45,19 @@ class EditorScreen : public ::testing::TestWithParam<ScreenMode> {
   EditorRun run{folder, GetParam(), ""};
 };
 
-// The sidebar drawn as its table says, on a screen of its own.
-std::vector<std::uint8_t> ExpectedSidebar(ScreenMode mode, const editor::DisplayProfile& profile, int room) {
-  std::ostringstream unused;
-  platform::Video video(unused);
-  draw::Screen screen(video);
-  screen.SetGraphicsMode(mode);
-  draw::GlyphTable glyphs;
-  SetTestFont(glyphs);
-  screen.DrawBox(0, 0, 50, 190, profile.sidebarColour);
-  struct Text {
-    std::string text;
-    int x;
-    int y;
-    int colour;
-  };
-  for (const Text& text :
-       std::vector<Text>{{"room", 7, 9, profile.labelColour},
-                         {" " + std::to_string(room), 28, 9, profile.labelColour},
-                         {"gems", 5, 122, profile.labelColour},
-                         {std::string(data::GemCountText(room)), 35, 122, profile.highlightColour},
-                         {"s", 14, 130, profile.highlightColour},
-                         {"ave", 20, 130, profile.labelColour},
-                         {"q", 14, 137, profile.highlightColour},
-                         {"uit", 20, 137, profile.labelColour},
-                         {"h", 14, 144, profile.highlightColour},
-                         {"elp", 20, 144, profile.labelColour},
-                         {"v1.0", 14, 177, 1},
-                         {"by zuza ", 2, 183, 1}}) {
-    draw::DrawText(screen, glyphs, text.x, text.y, text.text, text.colour);
-  }
-  for (std::string x : {" 2", " 3"}) {
-    for (int y : {155, 156}) {
-      draw::DrawCommands(screen, "bm" + x + ", " + std::to_string(y) + "c1s8" + glyphs.Letter('z') +
-                                     glyphs.Letter('o') + glyphs.Letter('b') + glyphs.Letter('a'));
-      draw::DrawCommands(screen, "bm" + x + ", " + std::to_string(y + 11) + "c1s8" + glyphs.Letter('e') +
-                                     glyphs.Letter('d') + glyphs.Letter('i') + glyphs.Letter('t') + "s4");
-    }
-  }
-  return {video.Pixels().begin(), video.Pixels().end()};
-}
+// The sidebar: its frame, texts and logo, and the palette inside it.
+constexpr testing_support::ScreenArea kSidebar{0, 0, 51, 200};
 
-bool InPalette(int x, int y) { return x >= 8 && x <= 42 && y >= 18 && y <= 120; }
+std::string SidebarName(ScreenMode mode, int room) {
+  return "sidebar-room" + std::to_string(room) + (mode == ScreenMode::Colour4 ? "-colour4" : "-colour16");
+}
 
 TEST_P(EditorScreen, TheSidebarShowsItsTextsAndLogoWhereTheTableSays) {
   for (int room : {1, 9, 25}) {
     run.ShowRoom(room);
-    std::vector<std::uint8_t> expected = ExpectedSidebar(Mode(), run.Profile(), room);
-    for (int y = 0; y < 200; ++y) {
-      for (int x = 0; x <= 50; ++x) {
-        if (InPalette(x, y)) continue;
-        ASSERT_EQ(run.Pixel(x, y), expected[static_cast<std::size_t>(320 * y + x)])
-            << "room " << room << " at " << x << "," << y;
-      }
-    }
+    EXPECT_EQ(testing_support::CheckGolden(ZZ_GOLDEN, SidebarName(Mode(), room),
+                                           testing_support::PixelsOf(run.Video()), kSidebar),
+              "");
   }
 }
 
@@ -139,7 +99,7 @@ TEST_P(EditorScreen, ThePaletteShowsTheImagesOfTheRoomsStyle) {
     char style = data::RoomStyle(room);
     for (const PaletteCase& cell : kPaletteCells) {
       EXPECT_EQ(CellPixels(run.Video(), cell.x, cell.y),
-                *ExpectedImage(Mode(), cell.code, style, TileContext::Palette))
+                *GoldenTileImage(Mode(), cell.code, style, TileContext::Palette))
           << "room " << room << " code " << cell.code;
     }
     for (int x = 8; x <= 42; ++x) {
@@ -153,7 +113,7 @@ TEST_P(EditorScreen, TheGridIsReadFromTheRoomFileUnlessChangesMustSurvive) {
     for (int row = 1; row <= 12; ++row) {
       for (int column = 1; column <= 16; ++column) {
         std::vector<std::uint8_t> empty(256, 0);
-        auto image = ExpectedImage(Mode(), shown.At(column, row), data::RoomStyle(room), TileContext::Grid);
+        auto image = GoldenTileImage(Mode(), shown.At(column, row), data::RoomStyle(room), TileContext::Grid);
         ASSERT_EQ(CellPixels(run.Video(), 51 + 16 * (column - 1), 16 * (row - 1)), image ? *image : empty)
             << "room " << room << " cell " << column << "," << row << " code " << shown.At(column, row);
       }

@@ -1,6 +1,10 @@
 #include "tests/support/editor_fixture.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <stdexcept>
+#include <utility>
 
 #include "data/room_file.h"
 #include "draw/image_block.h"
@@ -8,6 +12,7 @@
 #include "editor/editor_screen.h"
 #include "platform/headless/play_script.h"
 #include "platform/run_time_error.h"
+#include "tests/support/golden_screen.h"
 
 namespace editor_testing {
 
@@ -233,79 +238,69 @@ namespace editor_testing {
 
 namespace {
 
-// The cross of ComposedTile 3 and 4: two diagonals from (2, 2) to (13, 13) and from
-// (13, 2) to (2, 13).
-bool OnCross(int u, int v) { return u >= 2 && u <= 13 && (u == v || u + v == 15); }
+constexpr std::array<data::TileCode, 16> kChartCodes{-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1000};
+constexpr std::array<draw::TileContext, 3> kChartContexts{draw::TileContext::Grid, draw::TileContext::Palette,
+                                                          draw::TileContext::Paint};
+constexpr int kChartPitchPx = 20;
+constexpr int kChartBackground = 5;
 
-// The dotted outline: the odd columns of the top and bottom rows, the odd rows of the
-// left and right columns.
-bool OnDottedOutline(int u, int v) {
-  bool topOrBottom = (v == 0 || v == kTilePx - 1) && u % 2 == 1;
-  bool leftOrRight = (u == 0 || u == kTilePx - 1) && v % 2 == 1;
-  return topOrBottom || leftOrRight;
+// Where the chart shows a code in a context and style.
+std::pair<int, int> ChartCell(std::size_t codeIndex, char style, draw::TileContext context) {
+  auto contextIndex = static_cast<int>(std::find(kChartContexts.begin(), kChartContexts.end(), context) -
+                                       kChartContexts.begin());
+  return {kChartPitchPx * static_cast<int>(codeIndex), kChartPitchPx * (2 * contextIndex + (style == '1'))};
 }
 
-std::uint8_t ComposedPixel(ScreenMode mode, int number, int u, int v) {
-  bool colour4 = mode == ScreenMode::Colour4;
-  switch (number) {
-    case 1:
-      return (u + v) % 2 == 1 ? 0 : SheetPixel(mode, 16, u, v);
-    case 2:
-      return (u + v) % 2 == 0 ? 0 : SheetPixel(mode, 13, u, v);
-    default: {
-      bool third = number == 3;
-      std::uint8_t outline = colour4 ? 3 : (third ? 4 : 8);
-      std::uint8_t cross = third ? (colour4 ? 2 : 6) : 1;
-      if (OnCross(u, v)) return cross;
-      return OnDottedOutline(u, v) ? outline : 0;
-    }
-  }
+std::uint8_t ChartBackground(ScreenMode mode) {
+  std::ostringstream unused;
+  platform::Video video(unused);
+  video.SetGraphicsMode(mode);
+  return video.ReduceColour(kChartBackground);
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> ComposedPixels(ScreenMode mode, int number) {
-  std::vector<std::uint8_t> pixels;
-  for (int v = 0; v < kTilePx; ++v) {
-    for (int u = 0; u < kTilePx; ++u) pixels.push_back(ComposedPixel(mode, number, u, v));
-  }
-  return pixels;
+std::string TileChartName(ScreenMode mode) {
+  return mode == ScreenMode::Colour4 ? "tile-chart-colour4" : "tile-chart-colour16";
 }
 
-std::optional<std::vector<std::uint8_t>> ExpectedImage(ScreenMode mode, data::TileCode code, char style,
-                                                       draw::TileContext context) {
-  bool style1 = style == '1';
-  bool grid = context == draw::TileContext::Grid;
-  switch (code) {
-    case 0:
-      return grid ? std::nullopt : std::optional(SlotPixels(mode, 9));
-    case 1:
-      return SlotPixels(mode, style1 ? 16 : 13);
-    case 2:
-      return SlotPixels(mode, 8);
-    case 3:
-      return SlotPixels(mode, 12);
-    case 4:
-      return SlotPixels(mode, 14);
-    case 5:
-      return SlotPixels(mode, 15);
-    case 6:
-      return SlotPixels(mode, 6);
-    case 7:
-      return SlotPixels(mode, 2);
-    case 8:
-      return ComposedPixels(mode, style1 ? 3 : 4);
-    case 9:
-      return ComposedPixels(mode, style1 ? 1 : 2);
-    case 10:
-      return SlotPixels(mode, 1);
-    case 11:
-      return SlotPixels(mode, 0);
-    case 12:
-      return grid ? std::optional(SlotPixels(mode, 0)) : std::nullopt;
-    default:
-      return std::nullopt;
+void DrawTileChart(draw::Screen& screen, const draw::TileSet& tiles) {
+  for (std::size_t i = 0; i < kChartCodes.size(); ++i) {
+    for (draw::TileContext context : kChartContexts) {
+      for (char style : {'0', '1'}) {
+        auto [x, y] = ChartCell(i, style, context);
+        screen.FillBox(x, y, x + kTilePx - 1, y + kTilePx - 1, kChartBackground);
+        draw::PutTile(screen, tiles, kChartCodes[i], style, context, x, y);
+      }
+    }
   }
+}
+
+std::optional<std::vector<std::uint8_t>> GoldenTileImage(ScreenMode mode, data::TileCode code, char style,
+                                                         draw::TileContext context) {
+  static std::map<ScreenMode, std::vector<std::uint8_t>> charts;
+  testing_support::ScreenArea area;
+  if (!charts.count(mode))
+    charts[mode] = testing_support::ReadGolden(ZZ_TILE_CHART_GOLDEN, TileChartName(mode), area);
+  const std::vector<std::uint8_t>& chart = charts[mode];
+  auto codeAt = std::find(kChartCodes.begin(), kChartCodes.end(), code);
+  if (codeAt == kChartCodes.end())
+    throw std::invalid_argument("the tile chart has no code " + std::to_string(code));
+  auto [x, y] = ChartCell(static_cast<std::size_t>(codeAt - kChartCodes.begin()), style, context);
+  std::uint8_t background = ChartBackground(mode);
+  std::vector<std::uint8_t> image;
+  bool drawn = false;
+  for (int v = 0; v < kTilePx; ++v) {
+    for (int u = 0; u < kTilePx; ++u) {
+      std::uint8_t pixel = chart.at(static_cast<std::size_t>((y + v) * kTileChartArea.widthPx + x + u));
+      drawn = drawn || pixel != background;
+      // Only the painting tile is put with PSET; the others are XORed over the background.
+      image.push_back(context == draw::TileContext::Paint ? pixel
+                                                          : static_cast<std::uint8_t>(pixel ^ background));
+    }
+  }
+  if (!drawn) return std::nullopt;
+  return image;
 }
 
 std::vector<std::uint8_t> Ored(std::vector<std::uint8_t> under, const std::vector<std::uint8_t>& over) {

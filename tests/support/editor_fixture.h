@@ -20,6 +20,7 @@
 #include "editor/editor_state.h"
 #include "editor/session.h"
 #include "tests/support/faulty_file_system.h"
+#include "tests/support/golden_screen.h"
 #include "tests/support/play_session.h"
 #include "tests/support/temp_directory.h"
 
@@ -104,11 +105,16 @@ inline std::string ModeName(const ::testing::TestParamInfo<ScreenMode>& info) {
 
 // The 16×16 pixels of a sheet slot.
 std::vector<std::uint8_t> SlotPixels(ScreenMode mode, int slot);
-// ComposedTile 1 to 4 as the tile set's table of their content gives them.
-std::vector<std::uint8_t> ComposedPixels(ScreenMode mode, int number);
-// The image a code shows in a context for a room style; nothing where none is drawn.
-std::optional<std::vector<std::uint8_t>> ExpectedImage(ScreenMode mode, data::TileCode code, char style,
-                                                       draw::TileContext context);
+// The tile chart: every code in every context and style, each on a 16x16 square of
+// colour 5, one code a column and one context and style a row (grid, palette, paint,
+// each in style 0, then 1). Its golden screens are the images the tests expect.
+inline constexpr testing_support::ScreenArea kTileChartArea{0, 0, 320, 120};
+std::string TileChartName(ScreenMode mode);
+void DrawTileChart(draw::Screen& screen, const draw::TileSet& tiles);
+// The image a code shows in a context and style, as the golden tile chart holds it;
+// nothing where none is drawn.
+std::optional<std::vector<std::uint8_t>> GoldenTileImage(ScreenMode mode, data::TileCode code, char style,
+                                                         draw::TileContext context);
 // The pixels put with OR over the old ones.
 std::vector<std::uint8_t> Ored(std::vector<std::uint8_t> under, const std::vector<std::uint8_t>& over);
 

@@ -20,7 +20,8 @@ struct HostRun {
   Video video{console};
 
   explicit HostRun(const std::string& script)
-      : host(ParsePlayScript(script), [this](const std::string& name, const Video&) { shots.push_back(name); }) {}
+      : host(ParsePlayScript(script),
+             [this](const std::string& name, const Video&) { shots.push_back(name); }) {}
 
   std::int64_t StartOf(std::int64_t refresh) const {
     return RefreshTimer(ParsePlayScript("").startMicros).StartOf(refresh);

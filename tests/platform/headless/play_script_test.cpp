@@ -25,7 +25,8 @@ std::vector<std::string> Described(const PlayScript& script) {
     } else if (const auto* pointer = std::get_if<PointerEvent>(&input)) {
       words.push_back(at + "at " + std::to_string(pointer->xPx) + "," + std::to_string(pointer->yPx));
     } else if (const auto* button = std::get_if<ButtonEvent>(&input)) {
-      words.push_back(at + (button->down ? "down " : "up ") + std::to_string(static_cast<int>(button->button)));
+      words.push_back(at + (button->down ? "down " : "up ") +
+                      std::to_string(static_cast<int>(button->button)));
     } else {
       words.push_back(at + "close");
     }
@@ -57,15 +58,15 @@ TEST(PlayScript, ALineItCannotReadNamesItsNumberAndCause) {
     std::string script;
     std::string message;
   };
-  for (const Case& bad : std::vector<Case>{
-           {"wait 1\nnomouse\n", "line 2: 'nomouse' must come before any other command"},
-           {"key f13\n", "line 1: unknown key 'f13'"},
-           {"move 320 0\n", "line 1: '320' is not a number from 0 to 319"},
-           {"press thumb\n", "line 1: unknown button 'thumb' (left, right or middle)"},
-           {"clock 24:00:00\n", "line 1: a time of day is HH:MM:SS"},
-           {"shot\n", "line 1: expected a name"},
-           {"close now\n", "line 1: unexpected 'now'"},
-           {"\n\njump\n", "line 3: unknown command 'jump'"}}) {
+  for (const Case& bad :
+       std::vector<Case>{{"wait 1\nnomouse\n", "line 2: 'nomouse' must come before any other command"},
+                         {"key f13\n", "line 1: unknown key 'f13'"},
+                         {"move 320 0\n", "line 1: '320' is not a number from 0 to 319"},
+                         {"press thumb\n", "line 1: unknown button 'thumb' (left, right or middle)"},
+                         {"clock 24:00:00\n", "line 1: a time of day is HH:MM:SS"},
+                         {"shot\n", "line 1: expected a name"},
+                         {"close now\n", "line 1: unexpected 'now'"},
+                         {"\n\njump\n", "line 3: unknown command 'jump'"}}) {
     try {
       ParsePlayScript(bad.script);
       ADD_FAILURE() << bad.script;

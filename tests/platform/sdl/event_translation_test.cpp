@@ -51,7 +51,8 @@ std::string Described(const InputEvent& input) {
     return "pointer " + std::to_string(pointer->xPx) + "," + std::to_string(pointer->yPx);
   }
   if (const auto* button = std::get_if<ButtonEvent>(&input)) {
-    return std::string(button->down ? "press " : "release ") + std::to_string(static_cast<int>(button->button));
+    return std::string(button->down ? "press " : "release ") +
+           std::to_string(static_cast<int>(button->button));
   }
   return "close";
 }
@@ -68,10 +69,14 @@ TEST(EventTranslation, WindowEventsGiveThePcInputAndTheWindowsOwnRequests) {
   const std::string left = "key 0," + std::to_string(scan::kLeft);
   const EventCase cases[] = {
       {"typed s", {Typed("s")}, {"key 115,0"}},
-      {"typed text keeps printable ASCII only", {Typed("a\xc3\xa9" "b")}, {"key 97,0", "key 98,0"}},
+      {"typed text keeps printable ASCII only",
+       {Typed("a\xc3\xa9"
+              "b")},
+       {"key 97,0", "key 98,0"}},
       {"the Left arrow", {KeyDown(SDLK_LEFT)}, {left}},
       {"Alt+Enter gives nothing but the fullscreen switch", {KeyDown(SDLK_RETURN, KMOD_LALT)}, {}, true},
-      {"a press gives the pointer, then the button", {Button(true, SDL_BUTTON_LEFT, 40, 60)},
+      {"a press gives the pointer, then the button",
+       {Button(true, SDL_BUTTON_LEFT, 40, 60)},
        {"pointer 20,30", "press 1"}},
       {"focus lost while a button is held releases it",
        {Button(true, SDL_BUTTON_RIGHT, 2, 4), Window(SDL_WINDOWEVENT_FOCUS_LOST)},
