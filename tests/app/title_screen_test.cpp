@@ -12,6 +12,7 @@
 #include "draw/memory_image.h"
 #include "platform/run_time_error.h"
 #include "tests/app/screen_session.h"
+#include "tests/support/run_time_errors.h"
 #include "tests/support/temp_directory.h"
 
 namespace app {
@@ -214,14 +215,7 @@ TEST_F(TitleScreen, TheMenuStandsWhereItsTableSays) {
 }
 
 TEST_F(TitleScreen, AMissingOrDamagedTitlePictureIsARunTimeError) {
-  auto errorNumber = [this] {
-    try {
-      Run("wait 2\n");
-    } catch (const platform::RunTimeError& failure) {
-      return failure.Number();
-    }
-    return 0;
-  };
+  auto errorNumber = [this] { return testing_support::ErrorNumberOf([this] { Run("wait 2\n"); }); };
   std::vector<std::uint8_t> damaged = TitlePicture();
   damaged[0] = 0xFC;
   folder.Write("ZOBA.TIT", damaged);

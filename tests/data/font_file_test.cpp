@@ -1,7 +1,9 @@
+#include "data/font_file.h"
+
 #include <gtest/gtest.h>
 
-#include "data/font_file.h"
 #include "platform/run_time_error.h"
+#include "tests/support/run_time_errors.h"
 #include "tests/support/temp_directory.h"
 
 namespace data {
@@ -75,38 +77,26 @@ class FontFile : public FontItems {
   FontLetters letters;
 };
 
+// Lines or commas: the letters are the first 26 items in file order, whatever follows.
 TEST_F(FontFile, FillsTheLetterSlotsInFileOrderAndClosesTheFile) {
-  directory.Write("ZOBA.DAT", Glyphs(27, "\r\n"));
-  ReadFontFile(files, letters);
-  EXPECT_EQ(letters[0], "r0");
-  EXPECT_EQ(letters[25], "r25");
-  EXPECT_FALSE(files.IsOpen(kFontFileNumber));
-}
-
-TEST_F(FontFile, OneLineWithCommasGivesTheSameTable) {
-  directory.Write("ZOBA.DAT", Glyphs(26, ","));
-  ReadFontFile(files, letters);
-  EXPECT_EQ(letters[0], "r0");
-  EXPECT_EQ(letters[25], "r25");
+  for (const char* separator : {"\r\n", ",", "\r"}) {
+    directory.Write("ZOBA.DAT", Glyphs(27, separator));
+    ReadFontFile(files, letters);
+    EXPECT_EQ(letters[0], "r0") << "separator " << testing::PrintToString(separator);
+    EXPECT_EQ(letters[25], "r25") << "separator " << testing::PrintToString(separator);
+    EXPECT_FALSE(files.IsOpen(kFontFileNumber));
+  }
 }
 
 TEST_F(FontFile, TooFewItemsIsInputPastEndOfFile) {
   directory.Write("ZOBA.DAT", Glyphs(25, "\r\n"));
-  try {
-    ReadFontFile(files, letters);
-    FAIL();
-  } catch (const platform::RunTimeError& error) {
-    EXPECT_EQ(error.Code(), platform::ErrorCode::InputPastEndOfFile);
-  }
+  EXPECT_EQ(testing_support::ErrorCodeOf([&] { ReadFontFile(files, letters); }),
+            platform::ErrorCode::InputPastEndOfFile);
 }
 
 TEST_F(FontFile, AMissingFontFileIsFileNotFound) {
-  try {
-    ReadFontFile(files, letters);
-    FAIL();
-  } catch (const platform::RunTimeError& error) {
-    EXPECT_EQ(error.Code(), platform::ErrorCode::FileNotFound);
-  }
+  EXPECT_EQ(testing_support::ErrorCodeOf([&] { ReadFontFile(files, letters); }),
+            platform::ErrorCode::FileNotFound);
 }
 
 }  // namespace

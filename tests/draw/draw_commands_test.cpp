@@ -11,7 +11,7 @@ class DrawCommandsTest : public DrawTest {
  protected:
   void Run(std::string_view text) { DrawCommands(screen, text); }
   int ErrorOfRun(std::string_view text) {
-    return ErrorOf([&] { Run(text); });
+    return ErrorNumberOf([&] { Run(text); });
   }
 };
 

@@ -10,8 +10,11 @@
 #include "draw/screen.h"
 #include "platform/run_time_error.h"
 #include "platform/video.h"
+#include "tests/support/run_time_errors.h"
 
 namespace draw {
+
+using testing_support::ErrorNumberOf;
 
 using Pixels = std::set<std::pair<int, int>>;
 
@@ -37,16 +40,6 @@ class DrawTest : public ::testing::Test {
   }
 
   std::pair<int, int> Pen() const { return {screen.State().penX, screen.State().penY}; }
-
-  // The number of the run-time error the operation raises, 0 when it raises none.
-  static int ErrorOf(const std::function<void()>& operation) {
-    try {
-      operation();
-    } catch (const platform::RunTimeError& error) {
-      return error.Number();
-    }
-    return 0;
-  }
 
   std::ostringstream console;
   platform::Video video{console};

@@ -86,13 +86,13 @@ TEST_F(DrawTextTest, ABlankMovesThePenToItsCell) {
 
 TEST_F(DrawTextTest, AFaultyLetterFailsWhenDrawn) {
   glyphs.SetLetter(2, "r2,");
-  EXPECT_EQ(ErrorOf([&] { DrawText(screen, glyphs, 0, 0, "ab", 1); }), 0);
-  EXPECT_EQ(ErrorOf([&] { DrawText(screen, glyphs, 0, 0, "abc", 1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { DrawText(screen, glyphs, 0, 0, "ab", 1); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { DrawText(screen, glyphs, 0, 0, "abc", 1); }), 5);
 }
 
 TEST_F(DrawTextTest, NeedsAGraphicsScreen) {
   screen.SetGraphicsMode(platform::ScreenMode::Text);
-  EXPECT_EQ(ErrorOf([&] { DrawText(screen, glyphs, 0, 0, "", 1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { DrawText(screen, glyphs, 0, 0, "", 1); }), 5);
 }
 
 TEST(GlyphTableTest, BuiltInGlyphsAndLetters) {

@@ -77,10 +77,10 @@ TEST_F(ImageBlockTest, PlaneRowsEndWithZeroFillBits) {
 
 TEST_F(ImageBlockTest, GetImageRefusesAnArrayTooSmallOrAFirstWordOutside) {
   std::vector<std::int16_t> array(66);
-  EXPECT_EQ(ErrorOf([&] { GetImage(screen, 0, 0, 15, 15, array, 1); }), 5);
-  EXPECT_EQ(ErrorOf([&] { GetImage(screen, 0, 0, 15, 15, array, 66); }), 9);
-  EXPECT_EQ(ErrorOf([&] { GetImage(screen, 0, 0, 15, 15, array, 0); }), 0);
-  EXPECT_EQ(ErrorOf([&] { GetImage(screen, 0, 0, 320, 15, array, 0); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { GetImage(screen, 0, 0, 15, 15, array, 1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { GetImage(screen, 0, 0, 15, 15, array, 66); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { GetImage(screen, 0, 0, 15, 15, array, 0); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { GetImage(screen, 0, 0, 320, 15, array, 0); }), 5);
 }
 
 TEST_F(ImageBlockTest, PutImageRestoresACapturedPictureElsewhere) {
@@ -157,10 +157,10 @@ TEST_F(ImageBlockTest, TheWholeBlockMustLieOnTheScreen) {
   screen.FillBox(0, 0, 15, 15, 7);
   GetImage(screen, 0, 0, 15, 15, array, 0);
   screen.ClearScreen();
-  EXPECT_EQ(ErrorOf([&] { PutImage(screen, 304, 184, array, 0, PutAction::Pset); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { PutImage(screen, 304, 184, array, 0, PutAction::Pset); }), 0);
   screen.ClearScreen();
   for (std::pair<int, int> at : {std::pair{305, 184}, {304, 185}, {-1, 0}, {0, -1}}) {
-    EXPECT_EQ(ErrorOf([&] { PutImage(screen, at.first, at.second, array, 0, PutAction::Pset); }), 5);
+    EXPECT_EQ(ErrorNumberOf([&] { PutImage(screen, at.first, at.second, array, 0, PutAction::Pset); }), 5);
     EXPECT_TRUE(LitPixels().empty());
     EXPECT_EQ(Pen(), at) << "the pen moves before the check";
   }
@@ -170,21 +170,21 @@ TEST_F(ImageBlockTest, ABlockMustFitItsArray) {
   UseColour4();
   std::vector<std::int16_t> full = Block({32, 0, 16, 0});
   full.resize(34);
-  EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, full, 0, PutAction::Pset); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { PutImage(screen, 0, 0, full, 0, PutAction::Pset); }), 0);
   std::vector<std::int16_t> shortOne(full.begin(), full.end() - 1);
-  EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, shortOne, 0, PutAction::Pset); }), 5);
-  EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, full, 1, PutAction::Pset); }), 5);
-  EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, full, 33, PutAction::Pset); }), 5)
+  EXPECT_EQ(ErrorNumberOf([&] { PutImage(screen, 0, 0, shortOne, 0, PutAction::Pset); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { PutImage(screen, 0, 0, full, 1, PutAction::Pset); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { PutImage(screen, 0, 0, full, 33, PutAction::Pset); }), 5)
       << "no room for the header";
-  EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, full, 34, PutAction::Pset); }), 9);
-  EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, Block({0, 0, 16, 0}), 0, PutAction::Pset); }), 5);
-  EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, Block({32, 0, 0, 0}), 0, PutAction::Pset); }), 5);
-  EXPECT_EQ(ErrorOf([&] {
+  EXPECT_EQ(ErrorNumberOf([&] { PutImage(screen, 0, 0, full, 34, PutAction::Pset); }), 9);
+  EXPECT_EQ(ErrorNumberOf([&] { PutImage(screen, 0, 0, Block({0, 0, 16, 0}), 0, PutAction::Pset); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { PutImage(screen, 0, 0, Block({32, 0, 0, 0}), 0, PutAction::Pset); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] {
               PutImage(screen, 0, 0, Block({1, 0, 1, 0, 0xC0}), 0, PutAction::Pset);
             }),
             5)
       << "half a pixel is no pixel";
-  EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, Block({0xFF, 0xFF, 1, 0}), 0, PutAction::Pset); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { PutImage(screen, 0, 0, Block({0xFF, 0xFF, 1, 0}), 0, PutAction::Pset); }), 5);
 }
 
 TEST_F(ImageBlockTest, FourColourPlacementShiftsByWholePixelsAndKeepsNeighbours) {
@@ -258,8 +258,8 @@ TEST_F(ImageBlockTest, PlacementMatchesPixelByPixelPlacementOnRandomBlocks) {
 TEST_F(ImageBlockTest, NeedsAGraphicsScreen) {
   std::vector<std::int16_t> array(66);
   screen.SetGraphicsMode(platform::ScreenMode::Text);
-  EXPECT_EQ(ErrorOf([&] { GetImage(screen, 0, 0, 1, 1, array, 0); }), 5);
-  EXPECT_EQ(ErrorOf([&] { PutImage(screen, 0, 0, Block({1, 0, 1, 0, 0}), 0, PutAction::Pset); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { GetImage(screen, 0, 0, 1, 1, array, 0); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { PutImage(screen, 0, 0, Block({1, 0, 1, 0, 0}), 0, PutAction::Pset); }), 5);
 }
 
 TEST(ImageBlockWordsTest, SizesOfTheTileBlocks) {

@@ -40,7 +40,7 @@ TEST_F(MemoryImageTest, LoadsIntoABufferLittleEndianIgnoringTheAddressAndTrailin
 TEST_F(MemoryImageTest, RefusesDataLongerThanTheBufferBeforeStoringAnything) {
   WriteImage(0, 0, std::vector<std::uint8_t>(5, 1));
   std::vector<std::int16_t> buffer(2, 0);
-  EXPECT_EQ(ErrorOf([&] { LoadMemoryImage(files, "PIC.BIN", buffer); }), 54);
+  EXPECT_EQ(ErrorNumberOf([&] { LoadMemoryImage(files, "PIC.BIN", buffer); }), 54);
   EXPECT_EQ(buffer, (std::vector<std::int16_t>{0, 0}));
 }
 
@@ -49,9 +49,9 @@ TEST_F(MemoryImageTest, RefusesFilesThatAreNoMemoryImages) {
   for (const std::string& bytes : {std::string("\xFD\x00\x00\x00\x00\x01", 6),
                                    std::string("\xFE\x00\x00\x00\x00\x00\x00", 7), std::string()}) {
     directory.Write("BAD.BIN", bytes);
-    EXPECT_EQ(ErrorOf([&] { LoadMemoryImage(files, "BAD.BIN", buffer); }), 54);
+    EXPECT_EQ(ErrorNumberOf([&] { LoadMemoryImage(files, "BAD.BIN", buffer); }), 54);
   }
-  EXPECT_EQ(ErrorOf([&] { LoadMemoryImage(files, "NONE.BIN", buffer); }), 53);
+  EXPECT_EQ(ErrorNumberOf([&] { LoadMemoryImage(files, "NONE.BIN", buffer); }), 53);
 }
 
 TEST_F(MemoryImageTest, AShortDataPartIsStoredAndThenRefused) {
@@ -59,7 +59,7 @@ TEST_F(MemoryImageTest, AShortDataPartIsStoredAndThenRefused) {
   file.resize(file.size() - 1);
   directory.Write("PIC.BIN", file);
   std::vector<std::int16_t> buffer(2, 0);
-  EXPECT_EQ(ErrorOf([&] { LoadMemoryImage(files, "PIC.BIN", buffer); }), 54);
+  EXPECT_EQ(ErrorNumberOf([&] { LoadMemoryImage(files, "PIC.BIN", buffer); }), 54);
   EXPECT_EQ(buffer, (std::vector<std::int16_t>{0x0201, 0x0003}));
 }
 
@@ -103,7 +103,7 @@ TEST_F(MemoryImageTest, TheStoredAddressMustLieInTheDisplayMemory) {
   for (const Case& load : {Case{0xB800, 16000, 384, 0}, Case{0xB800, 16000, 385, 54}, Case{0xA000, 0, 1, 54},
                            Case{0xB000, 0x8000, 1, 54}}) {
     WriteImage(load.segment, load.offset, std::vector<std::uint8_t>(load.bytes, 0xFF));
-    EXPECT_EQ(ErrorOf([&] { LoadMemoryImage(files, "PIC.BIN", video); }), load.error)
+    EXPECT_EQ(ErrorNumberOf([&] { LoadMemoryImage(files, "PIC.BIN", video); }), load.error)
         << load.segment << ":" << load.offset;
   }
   WriteImage(0xB800, 8192, std::vector<std::uint8_t>{0xFF});

@@ -101,11 +101,11 @@ TEST_F(ScreenTest, FillBoxTakesCornersInEitherOrderAndClips) {
 
 TEST_F(ScreenTest, PrimitivesNeedAGraphicsScreen) {
   screen.SetGraphicsMode(platform::ScreenMode::Text);
-  EXPECT_EQ(ErrorOf([&] { screen.PlotPoint(1, 1, 1); }), 5);
-  EXPECT_EQ(ErrorOf([&] { screen.DrawLine(1, 1, 2, 2, 1); }), 5);
-  EXPECT_EQ(ErrorOf([&] { screen.DrawBox(1, 1, 2, 2, 1); }), 5);
-  EXPECT_EQ(ErrorOf([&] { screen.FillBox(1, 1, 2, 2, 1); }), 5);
-  EXPECT_EQ(ErrorOf([&] { screen.ClearScreen(); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { screen.PlotPoint(1, 1, 1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { screen.DrawLine(1, 1, 2, 2, 1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { screen.DrawBox(1, 1, 2, 2, 1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { screen.FillBox(1, 1, 2, 2, 1); }), 5);
+  EXPECT_EQ(ErrorNumberOf([&] { screen.ClearScreen(); }), 5);
 }
 
 TEST_F(ScreenTest, ConsoleTextDrawsCellsWithoutTouchingTheState) {

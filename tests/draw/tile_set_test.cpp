@@ -11,6 +11,7 @@
 #include "platform/run_time_error.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/golden_screen.h"
+#include "tests/support/run_time_errors.h"
 
 namespace editor_testing {
 namespace {
@@ -99,12 +100,7 @@ int BuildError(const std::string& sheetName, const std::vector<std::uint8_t>& sh
   draw::Screen screen(video);
   screen.SetGraphicsMode(ScreenMode::Colour16);
   draw::TileSet tiles;
-  try {
-    draw::BuildTileSet(screen, files, "ZOBA.EGA", 6, tiles);
-  } catch (const platform::RunTimeError& error) {
-    return error.Number();
-  }
-  return 0;
+  return testing_support::ErrorNumberOf([&] { draw::BuildTileSet(screen, files, "ZOBA.EGA", 6, tiles); });
 }
 
 TEST(TileSet, SheetsThatAreMissingDamagedOrTooLongAreRefused) {

@@ -10,6 +10,7 @@
 #include "platform/run_time_error.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/golden_screen.h"
+#include "tests/support/run_time_errors.h"
 
 namespace editor_testing {
 namespace {
@@ -237,12 +238,7 @@ TEST_P(Dialogs, TheCloseButtonEndsTheConfirmationAndThenQuits) {
 TEST_P(Dialogs, AFailedSaveRaisesItsErrorBeforeTheConfirmation) {
   EditorRun& run = Start(std::string(kPaint) + "key s\nwait 3\n");
   run.DiskFaults().bytesBeforeFull = 0;
-  try {
-    run.Loop();
-    ADD_FAILURE() << "the save did not fail";
-  } catch (const platform::RunTimeError& error) {
-    EXPECT_EQ(error.Number(), 61);
-  }
+  EXPECT_EQ(testing_support::ErrorNumberOf([&] { run.Loop(); }), 61) << "the save fails with a full disk";
   EXPECT_NE(BoxDifference(testing_support::Shot{Mode(), 0, run.Pixels(), {}}, false, false), "")
       << "no confirmation";
 }

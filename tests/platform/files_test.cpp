@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
+#include "platform/files.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 
-#include "platform/files.h"
 #include "platform/run_time_error.h"
 #include "tests/support/faulty_file_system.h"
+#include "tests/support/run_time_errors.h"
 #include "tests/support/temp_directory.h"
 
 namespace platform {
@@ -14,16 +15,6 @@ namespace {
 
 class FilesTest : public ::testing::Test {
  protected:
-  ErrorCode ErrorOf(const std::function<void()>& operation) {
-    try {
-      operation();
-    } catch (const RunTimeError& error) {
-      return error.Code();
-    }
-    ADD_FAILURE() << "no run-time error";
-    return ErrorCode::IllegalFunctionCall;
-  }
-
   testing_support::TempDirectory directory;
   testing_support::FaultyFileSystem disk{directory.Path()};
   Files files{disk};
@@ -103,7 +94,7 @@ TEST_F(FilesTest, ErrorNumbersOfNamesAndOpenFiles) {
        ErrorCode::FileAlreadyOpen},
       {"folder that does not exist", [&] { files.OpenForBytes("NOWHERE\\X.TXT", 8); }, ErrorCode::PathNotFound},
   };
-  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.operation), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(testing_support::ErrorCodeOf(c.operation), c.expected) << c.what;
 }
 
 TEST_F(FilesTest, AFileThatMayNotBeWrittenOpensForReadingOnly) {
@@ -112,7 +103,7 @@ TEST_F(FilesTest, AFileThatMayNotBeWrittenOpensForReadingOnly) {
   files.OpenForBytes("RO.ROO", 1);
   files.SeekByte(1, 1);
   EXPECT_EQ(files.ReadWord(1), 'a' | ('b' << 8));
-  EXPECT_EQ(ErrorOf([&] { files.WriteWord(1, 1); }), ErrorCode::PathFileAccessError);
+  EXPECT_EQ(testing_support::ErrorCodeOf([&] { files.WriteWord(1, 1); }), ErrorCode::PathFileAccessError);
   EXPECT_EQ(directory.Read("RO.ROO"), "abcd");
 }
 
@@ -120,7 +111,7 @@ TEST_F(FilesTest, AFullDiskStopsAtAWholeWord) {
   files.OpenForBytes("F.BIN", 1);
   disk.Injected().bytesBeforeFull = 3;
   files.WriteWord(1, 0x4241);
-  EXPECT_EQ(ErrorOf([&] { files.WriteWord(1, 0x4443); }), ErrorCode::DiskFull);
+  EXPECT_EQ(testing_support::ErrorCodeOf([&] { files.WriteWord(1, 0x4443); }), ErrorCode::DiskFull);
   EXPECT_EQ(directory.Read("F.BIN"), "AB") << "no half word is left behind";
 }
 
@@ -129,10 +120,10 @@ TEST_F(FilesTest, AFullDiskInsideAWordPutsBackTheOldByte) {
   files.OpenForBytes("H.BIN", 1);
   files.SeekByte(1, 2);
   disk.Injected().bytesBeforeFull = 1;
-  EXPECT_EQ(ErrorOf([&] { files.WriteWord(1, 0x5958); }), ErrorCode::DiskFull);
+  EXPECT_EQ(testing_support::ErrorCodeOf([&] { files.WriteWord(1, 0x5958); }), ErrorCode::DiskFull);
   files.SeekByte(1, 4);
   disk.Injected().bytesBeforeFull = 1;
-  EXPECT_EQ(ErrorOf([&] { files.WriteWord(1, 0x5958); }), ErrorCode::DiskFull)
+  EXPECT_EQ(testing_support::ErrorCodeOf([&] { files.WriteWord(1, 0x5958); }), ErrorCode::DiskFull)
       << "over the last byte and past it";
   EXPECT_EQ(directory.Read("H.BIN"), "abcd");
 }
@@ -142,13 +133,13 @@ TEST_F(FilesTest, AFileRemovedWhileOpenFailsToFlush) {
   files.OpenForBytes("GONE.ROO", 1);
   files.WriteWord(1, 0x4241);
   std::remove(directory.PathOf("GONE.ROO").c_str());
-  EXPECT_EQ(ErrorOf([&] { files.Flush(1); }), ErrorCode::DeviceIoError);
+  EXPECT_EQ(testing_support::ErrorCodeOf([&] { files.Flush(1); }), ErrorCode::DeviceIoError);
 }
 
 TEST_F(FilesTest, AFailedFlushIsARunTimeError) {
   files.OpenForBytes("S.BIN", 1);
   disk.Injected().syncFailure = ErrorCode::DeviceIoError;
-  EXPECT_EQ(ErrorOf([&] { files.Flush(1); }), ErrorCode::DeviceIoError);
+  EXPECT_EQ(testing_support::ErrorCodeOf([&] { files.Flush(1); }), ErrorCode::DeviceIoError);
 }
 
 TEST_F(FilesTest, ANameMissingUnderItsSpellingIsFoundInAnotherCase) {

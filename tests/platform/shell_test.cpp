@@ -5,6 +5,7 @@
 
 #include "platform/pc.h"
 #include "platform/run_time_error.h"
+#include "tests/support/run_time_errors.h"
 #include "tests/support/temp_directory.h"
 
 namespace platform {
@@ -90,12 +91,8 @@ TEST_F(ShellTest, AMissingHelpFileGivesTheShellsOwnMessage) {
 TEST_F(ShellTest, ACommandLineOver124CharactersIsAnIllegalFunctionCall) {
   Pc& machine = MakePc();
   machine.RunShellCommand("TYPE " + std::string(119, 'A'));
-  try {
-    machine.RunShellCommand("TYPE " + std::string(120, 'A'));
-    FAIL();
-  } catch (const RunTimeError& error) {
-    EXPECT_EQ(error.Code(), ErrorCode::IllegalFunctionCall);
-  }
+  EXPECT_EQ(testing_support::ErrorCodeOf([&] { machine.RunShellCommand("TYPE " + std::string(120, 'A')); }),
+            ErrorCode::IllegalFunctionCall);
 }
 
 TEST_F(ShellTest, ANamedInterpreterGetsSlashCAndTheCommandLineInItsFolder) {
@@ -107,12 +104,9 @@ TEST_F(ShellTest, ANamedInterpreterGetsSlashCAndTheCommandLineInItsFolder) {
 }
 
 TEST_F(ShellTest, AnInterpreterThatCannotStartIsAnIllegalFunctionCall) {
-  try {
-    MakePc(directory.PathOf("no-such-interpreter")).RunShellCommand("TYPE X");
-    FAIL();
-  } catch (const RunTimeError& error) {
-    EXPECT_EQ(error.Code(), ErrorCode::IllegalFunctionCall);
-  }
+  EXPECT_EQ(testing_support::ErrorCodeOf(
+                [&] { MakePc(directory.PathOf("no-such-interpreter")).RunShellCommand("TYPE X"); }),
+            ErrorCode::IllegalFunctionCall);
 }
 
 }  // namespace

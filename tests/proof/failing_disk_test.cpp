@@ -2,7 +2,11 @@
 // file holds its old or its new value.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "data/room_file.h"
 #include "data/room_tables.h"
@@ -73,53 +77,81 @@ TEST_F(FailingDisk, AHealthyDiskTakesTheSaveWhole) {
   EXPECT_EQ(ReadBytes(folder, "ZOBA.ROO"), WithRoom(before, 1, Painted(CellsOf(before, 1))));
 }
 
-// The disk fills after so many bytes of the save: at a word's edge and inside one,
-// before the first painted cell, among them and after them.
-TEST_F(FailingDisk, AFullDiskStopsTheSaveWithEveryCellOldOrNew) {
-  for (std::uint64_t bytesLeft : {0, 1, 2, 3, 7, 15, 16, 17, 101, 383}) {
-    SCOPED_TRACE("the disk full after " + std::to_string(bytesLeft) + " bytes");
-    MakeGame();
-    disk.Injected().bytesBeforeFull = bytesLeft;
-    RunOutcome outcome = RunProgram(disk, PaintAndSave());
-    EXPECT_EQ(outcome.exitStatus, 61);
-    EXPECT_EQ(outcome.console, GeneralReport(61));
-    ExpectOldOrNewCells();
+enum class Game : std::uint8_t { WithBackup, ShortRoomFile, WithoutBackup };
+enum class Files : std::uint8_t { OldOrNewCells, Unchanged };
+
+struct DiskFault {
+  std::string name;
+  Game game;
+  testing_support::Faults faults;
+  std::string script;
+  int errorNumber;
+  Files files;
+};
+
+std::vector<DiskFault> DiskFaults() {
+  std::vector<DiskFault> cases;
+  auto fullAfter = [](std::uint64_t bytes) {
+    testing_support::Faults faults;
+    faults.bytesBeforeFull = bytes;
+    return faults;
+  };
+  // The disk fills after so many bytes of the save: at a word's edge and inside one,
+  // before the first painted cell, among them and after them.
+  for (std::uint64_t bytes : {0, 1, 2, 3, 7, 15, 16, 17, 101, 383}) {
+    cases.push_back({"full after " + std::to_string(bytes) + " bytes", Game::WithBackup, fullAfter(bytes),
+                     PaintAndSave(), 61, Files::OldOrNewCells});
   }
+  // A save that extends a file ending inside the fourth cell of room 1.
+  for (std::uint64_t bytes : {5, 6, 7, 8, 9, 383}) {
+    cases.push_back({"a short file, full after " + std::to_string(bytes) + " bytes", Game::ShortRoomFile,
+                     fullAfter(bytes), PaintAndSave(), 61, Files::OldOrNewCells});
+  }
+  testing_support::Faults readOnly;
+  readOnly.readOnly = {"ZOBA.ROO"};
+  cases.push_back({"a read-only room file, saved by s", Game::WithBackup, readOnly, PaintAndSave(), 75,
+                   Files::Unchanged});
+  cases.push_back({"a read-only room file, saved on leaving", Game::WithBackup, readOnly,
+                   PaintAndSaveOnLeaving(), 75, Files::Unchanged});
+  testing_support::Faults syncFails;
+  syncFails.syncFailure = ErrorCode::DiskMediaError;
+  cases.push_back({"a failed sync", Game::WithBackup, syncFails, PaintAndSave(), 72, Files::OldOrNewCells});
+  testing_support::Faults noNewFile;
+  noNewFile.createFailure = ErrorCode::PathFileAccessError;
+  cases.push_back({"a folder that takes no new file stops the start-up without a backup", Game::WithoutBackup,
+                   noNewFile, PaintAndSave(), 75, Files::Unchanged});
+  return cases;
 }
 
-TEST_F(FailingDisk, AFullDiskStopsASaveThatExtendsAShortFile) {
-  // The file ends inside the fourth cell of room 1: its low byte is there, its high not.
-  Bytes shortFile = WithRoom(DemoFile("ZOBA.ROO"), 1, RoomOfHighCodes());
-  shortFile.resize(static_cast<std::size_t>(data::RoomCellsOffset(1)) + 7);
-  for (std::uint64_t bytesLeft : {5, 6, 7, 8, 9, 383}) {
-    SCOPED_TRACE("the disk full after " + std::to_string(bytesLeft) + " bytes");
-    MakeGame(shortFile);
-    disk.Injected().bytesBeforeFull = bytesLeft;
-    RunOutcome outcome = RunProgram(disk, PaintAndSave());
-    EXPECT_EQ(outcome.exitStatus, 61);
-    EXPECT_EQ(outcome.console, GeneralReport(61));
-    ExpectOldOrNewCells();
+TEST_F(FailingDisk, EveryFaultOfTheDiskIsReportedByItsNumberAndLosesNoCell) {
+  for (const DiskFault& fault : DiskFaults()) {
+    SCOPED_TRACE(fault.name);
+    // Each case in a folder of its own game only.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+      std::filesystem::remove_all(entry);
+    if (fault.game == Game::WithoutBackup) {
+      WriteGame(folder);
+      before = ReadBytes(folder, "ZOBA.ROO");
+      namesBefore = NamesIn(folder);
+    } else if (fault.game == Game::ShortRoomFile) {
+      Bytes shortFile = WithRoom(DemoFile("ZOBA.ROO"), 1, RoomOfHighCodes());
+      shortFile.resize(static_cast<std::size_t>(data::RoomCellsOffset(1)) + 7);
+      MakeGame(shortFile);
+    } else {
+      MakeGame();
+    }
+    disk.Injected() = fault.faults;
+    RunOutcome outcome = RunProgram(disk, fault.script);
+    EXPECT_EQ(outcome.exitStatus, fault.errorNumber);
+    EXPECT_EQ(outcome.console, GeneralReport(fault.errorNumber));
+    if (fault.files == Files::OldOrNewCells) {
+      ExpectOldOrNewCells();
+    } else {
+      EXPECT_EQ(ReadBytes(folder, "ZOBA.ROO"), before);
+      EXPECT_EQ(NamesIn(folder), namesBefore);
+    }
+    disk.Injected() = {};
   }
-}
-
-TEST_F(FailingDisk, AReadOnlyRoomFileRefusesTheSaveAndStaysAsItWas) {
-  for (const std::string& script : {PaintAndSave(), PaintAndSaveOnLeaving()}) {
-    MakeGame();
-    disk.Injected().readOnly = {"ZOBA.ROO"};
-    RunOutcome outcome = RunProgram(disk, script);
-    EXPECT_EQ(outcome.exitStatus, 75);
-    EXPECT_EQ(outcome.console, GeneralReport(75));
-    EXPECT_EQ(ReadBytes(folder, "ZOBA.ROO"), before);
-  }
-}
-
-TEST_F(FailingDisk, AFailedSyncIsReportedAndTheCellsAreOldOrNew) {
-  MakeGame();
-  disk.Injected().syncFailure = ErrorCode::DiskMediaError;
-  RunOutcome outcome = RunProgram(disk, PaintAndSave());
-  EXPECT_EQ(outcome.exitStatus, 72);
-  EXPECT_EQ(outcome.console, GeneralReport(72));
-  ExpectOldOrNewCells();
 }
 
 // Removes the room file from the folder as soon as the room has a change.
@@ -146,18 +178,6 @@ TEST_F(FailingDisk, ARoomFileRemovedWhileTheEditorRunsFailsTheSaveAndIsNotMadeAg
     std::erase(namesAfter, "ZOBA.ROO");
     EXPECT_EQ(NamesIn(folder), namesAfter);
   }
-}
-
-TEST_F(FailingDisk, AFolderThatTakesNoNewFileStopsTheStartUpWithoutABackup) {
-  WriteGame(folder);
-  before = ReadBytes(folder, "ZOBA.ROO");
-  namesBefore = NamesIn(folder);
-  disk.Injected().createFailure = ErrorCode::PathFileAccessError;
-  RunOutcome outcome = RunProgram(disk, PaintAndSave());
-  EXPECT_EQ(outcome.exitStatus, 75);
-  EXPECT_EQ(outcome.console, GeneralReport(75));
-  EXPECT_EQ(ReadBytes(folder, "ZOBA.ROO"), before);
-  EXPECT_EQ(NamesIn(folder), namesBefore);
 }
 
 TEST_F(FailingDisk, AnEmptyBackupThatCannotBeWrittenIsReportedByTheCopyAndTheEditorGoesOn) {
