@@ -37,9 +37,9 @@ std::vector<std::uint8_t> Xored(std::vector<std::uint8_t> under, const std::vect
 // A cell as painting its code draws it; a code that cannot be painted as the full
 // redraw shows it, on a cell covered as painting code 0 covers it.
 std::vector<std::uint8_t> AsPainted(ScreenMode mode, data::TileCode code) {
-  if (auto painted = ExpectedImage(mode, code, '0', draw::TileContext::Paint)) return *painted;
-  std::vector<std::uint8_t> covered = *ExpectedImage(mode, 0, '0', draw::TileContext::Paint);
-  auto grid = ExpectedImage(mode, code, '0', draw::TileContext::Grid);
+  if (auto painted = GoldenTileImage(mode, code, '0', draw::TileContext::Paint)) return *painted;
+  std::vector<std::uint8_t> covered = *GoldenTileImage(mode, 0, '0', draw::TileContext::Paint);
+  auto grid = GoldenTileImage(mode, code, '0', draw::TileContext::Grid);
   return grid ? Xored(covered, *grid) : covered;
 }
 

@@ -11,13 +11,18 @@
 namespace platform::sdl {
 namespace {
 
-SDL_Event KeyDown(SDL_Keycode key, std::uint16_t modifiers = KMOD_NONE) {
+SDL_Event Key(bool down, SDL_Keycode key, std::uint16_t modifiers = KMOD_NONE,
+              SDL_Scancode physical = SDL_SCANCODE_UNKNOWN, bool repeat = false) {
   SDL_Event event{};
-  event.type = SDL_KEYDOWN;
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
   event.key.keysym.sym = key;
   event.key.keysym.mod = modifiers;
+  event.key.keysym.scancode = physical;
+  event.key.repeat = repeat ? 1 : 0;
   return event;
 }
+
+SDL_Event KeyDown(SDL_Keycode key, std::uint16_t modifiers = KMOD_NONE) { return Key(true, key, modifiers); }
 
 SDL_Event Typed(const char* text) {
   SDL_Event event{};
@@ -45,7 +50,12 @@ SDL_Event Window(SDL_WindowEventID what) {
 // The input as words, so that a case reads as what the PC model is given.
 std::string Described(const InputEvent& input) {
   if (const auto* key = std::get_if<KeyEvent>(&input)) {
-    return "key " + std::to_string(key->ascii) + "," + std::to_string(key->scan);
+    std::string pressed = key->physicalKey ? " of key " + std::to_string(key->physicalKey) : "";
+    return "key " + std::to_string(key->ascii) + "," + std::to_string(key->scan) + pressed +
+           (key->repeat ? " again" : "");
+  }
+  if (const auto* release = std::get_if<KeyReleaseEvent>(&input)) {
+    return "release of key " + std::to_string(release->physicalKey);
   }
   if (const auto* pointer = std::get_if<PointerEvent>(&input)) {
     return "pointer " + std::to_string(pointer->xPx) + "," + std::to_string(pointer->yPx);
@@ -63,6 +73,7 @@ struct EventCase {
   std::vector<std::string> input;
   bool toggleFullscreen = false;
   bool redraw = false;
+  bool pointerLeft = false;
 };
 
 TEST(EventTranslation, WindowEventsGiveThePcInputAndTheWindowsOwnRequests) {
@@ -74,6 +85,11 @@ TEST(EventTranslation, WindowEventsGiveThePcInputAndTheWindowsOwnRequests) {
               "b")},
        {"key 97,0", "key 98,0"}},
       {"the Left arrow", {KeyDown(SDLK_LEFT)}, {left}},
+      {"typed text is told as the press that typed it, and the release follows",
+       {Key(true, SDLK_s, KMOD_NONE, SDL_SCANCODE_S, true), Typed("s"),
+        Key(false, SDLK_s, KMOD_NONE, SDL_SCANCODE_S)},
+       {"key 115,0 of key " + std::to_string(SDL_SCANCODE_S) + " again",
+        "release of key " + std::to_string(SDL_SCANCODE_S)}},
       {"Alt+Enter gives nothing but the fullscreen switch", {KeyDown(SDLK_RETURN, KMOD_LALT)}, {}, true},
       {"a press gives the pointer, then the button",
        {Button(true, SDL_BUTTON_LEFT, 40, 60)},
@@ -86,6 +102,7 @@ TEST(EventTranslation, WindowEventsGiveThePcInputAndTheWindowsOwnRequests) {
         Window(SDL_WINDOWEVENT_FOCUS_LOST)},
        {"pointer 0,0", "press 4", "pointer 0,0", "release 4"}},
       {"an uncovered window is drawn again", {Window(SDL_WINDOWEVENT_EXPOSED)}, {}, false, true},
+      {"the pointer leaving the window", {Window(SDL_WINDOWEVENT_LEAVE)}, {}, false, false, true},
       {"the close button", {SDL_Event{SDL_QUIT}}, {"close"}},
   };
   for (const EventCase& c : cases) {
@@ -98,12 +115,14 @@ TEST(EventTranslation, WindowEventsGiveThePcInputAndTheWindowsOwnRequests) {
       WindowRequest one = translation.Translate(event, KMOD_NONE, pointAt, input);
       request.toggleFullscreen = request.toggleFullscreen || one.toggleFullscreen;
       request.redraw = request.redraw || one.redraw;
+      request.pointerLeft = request.pointerLeft || one.pointerLeft;
     }
     std::vector<std::string> described;
     for (const InputEvent& event : input) described.push_back(Described(event));
     EXPECT_EQ(described, c.input) << c.name;
     EXPECT_EQ(request.toggleFullscreen, c.toggleFullscreen) << c.name;
     EXPECT_EQ(request.redraw, c.redraw) << c.name;
+    EXPECT_EQ(request.pointerLeft, c.pointerLeft) << c.name;
   }
 }
 
