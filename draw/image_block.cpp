@@ -260,7 +260,7 @@ void PutImage(Screen& screen, int x, int y, std::span<const std::int16_t> array,
   Placement placement{format.planes, widthPx, height, PixelFormat::RowBytes(widthBits),
                       highestColour * kEveryByte};
   std::uint8_t* screenRow =
-      video.Pixels().data() + static_cast<std::size_t>(y * platform::Video::kWidthPx + x);
+      video.PixelRows(y, height).data() + static_cast<std::size_t>(x);
   PutterOf(action)(placement, block, screenRow);
 }
 

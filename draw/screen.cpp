@@ -62,9 +62,9 @@ void Screen::FillBox(int x1, int y1, int x2, int y2, int colour) {
   int top = std::max(std::min(y1, y2), 0);
   int bottom = std::min(std::max(y1, y2), platform::Video::kHeightPx - 1);
   if (left > right || top > bottom) return;
-  std::span<std::uint8_t> pixels = video_.Pixels();
+  std::span<std::uint8_t> pixels = video_.PixelRows(top, bottom - top + 1);
   for (int y = top; y <= bottom; ++y) {
-    auto rowStart = static_cast<std::size_t>(y * platform::Video::kWidthPx);
+    auto rowStart = static_cast<std::size_t>((y - top) * platform::Video::kWidthPx);
     std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(rowStart + static_cast<std::size_t>(left)),
               pixels.begin() + static_cast<std::ptrdiff_t>(rowStart + static_cast<std::size_t>(right) + 1),
               state_.drawingColour);

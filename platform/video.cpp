@@ -89,9 +89,14 @@ Rgb Video::ColourRgb(std::uint8_t colour) const {
   return kColours16[colour & 15];
 }
 
-void Video::ClearPixels() {
+void Video::ClearPixels() { std::ranges::fill(Pixels(), std::uint8_t{0}); }
+
+std::span<std::uint8_t> Video::PixelRows(int firstRow, int rowCount) {
   ++writes_;
-  std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+  auto first = static_cast<std::size_t>(firstRow);
+  auto count = static_cast<std::size_t>(rowCount);
+  std::fill_n(rowWrites_.begin() + static_cast<std::ptrdiff_t>(first), count, writes_);
+  return std::span(pixels_).subspan(first * kWidthPx, count * kWidthPx);
 }
 
 void Video::WriteDisplayMemory(std::uint32_t offset, std::uint8_t value) {
@@ -154,8 +159,7 @@ void Video::Print(std::string_view text) {
 void Video::EraseLine() {
   ++writes_;
   if (IsGraphics()) {
-    auto top = static_cast<std::ptrdiff_t>(kGlyphPx * (cursorRow_ - 1) * kWidthPx);
-    std::fill(pixels_.begin() + top, pixels_.begin() + top + kGlyphPx * kWidthPx, std::uint8_t{0});
+    std::ranges::fill(PixelRows(kGlyphPx * (cursorRow_ - 1), kGlyphPx), std::uint8_t{0});
   } else {
     textRows_[static_cast<std::size_t>(cursorRow_ - 1)].assign(kTextColumns, ' ');
     console_ << '\n';
@@ -193,9 +197,10 @@ void Video::NewLine() {
 
 void Video::ScrollUp() {
   if (IsGraphics()) {
+    std::span<std::uint8_t> pixels = Pixels();
     auto rowPixels = static_cast<std::ptrdiff_t>(kGlyphPx * kWidthPx);
-    std::copy(pixels_.begin() + rowPixels, pixels_.end(), pixels_.begin());
-    std::fill(pixels_.end() - rowPixels, pixels_.end(), std::uint8_t{0});
+    std::copy(pixels.begin() + rowPixels, pixels.end(), pixels.begin());
+    std::fill(pixels.end() - rowPixels, pixels.end(), std::uint8_t{0});
     return;
   }
   textRows_.erase(textRows_.begin());

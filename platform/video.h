@@ -60,21 +60,22 @@ class Video {
   std::uint64_t TakeColoursAsked() const;
 
   // Counts every call that may change what the display holds, so that a display not
-  // written since it was last looked at needs no comparison.
+  // written since it was last looked at needs no comparison, and of a written one only
+  // the pixel rows written since: each row keeps the count of its last write.
   std::uint64_t WriteCount() const { return writes_; }
+  std::uint64_t RowWriteCount(int y) const { return rowWrites_[static_cast<std::size_t>(y)]; }
   Rgb ColourRgb(std::uint8_t colour) const;
 
   std::uint8_t Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
   void SetPixel(int x, int y, std::uint8_t colour) {
-    ++writes_;
+    rowWrites_[static_cast<std::size_t>(y)] = ++writes_;
     pixels_[Index(x, y)] = colour;
   }
   std::span<const std::uint8_t> Pixels() const { return pixels_; }
-  // For writing: counted as a write.
-  std::span<std::uint8_t> Pixels() {
-    ++writes_;
-    return pixels_;
-  }
+  // For writing rows firstRow to firstRow + rowCount - 1: the span starts at the first.
+  std::span<std::uint8_t> PixelRows(int firstRow, int rowCount);
+  // For writing anywhere.
+  std::span<std::uint8_t> Pixels() { return PixelRows(0, kHeightPx); }
   // The display memory bytes that belong to no pixel.
   std::span<const std::uint8_t> SpareBytes() const { return spareBytes_; }
   void ClearPixels();
@@ -114,6 +115,7 @@ class Video {
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   std::uint64_t writes_ = 0;
+  std::array<std::uint64_t, kHeightPx> rowWrites_{};
   static constexpr std::uint64_t kNoColoursAsked = 14695981039346656037ULL;
   mutable std::uint64_t coloursAsked_ = kNoColoursAsked;
 };

@@ -4,21 +4,22 @@
 
 namespace platform {
 
+VideoLook::VideoLook() : pixels_(static_cast<std::size_t>(Video::kWidthPx * Video::kHeightPx), 0) {}
+
 bool VideoLook::Changed(const Video& video) {
   if (seen_ && video.WriteCount() == writeCount_) return false;
-  bool changed = !seen_ || !SameAsRemembered(video);
-  if (changed) Remember(video);
+  bool changed = !seen_ || !SameStateAsRemembered(video);
+  changed = TakeWrittenRows(video) || changed;
+  if (changed) RememberState(video);
   seen_ = true;
   writeCount_ = video.WriteCount();
   return changed;
 }
 
-bool VideoLook::SameAsRemembered(const Video& video) const {
+bool VideoLook::SameStateAsRemembered(const Video& video) const {
   if (video.Mode() != mode_ || video.Colour4Palette() != colour4Palette_) return false;
   if (video.CursorRow() != cursorRow_ || video.CursorColumn() != cursorColumn_) return false;
-  if (!std::ranges::equal(video.Pixels(), pixels_) || !std::ranges::equal(video.SpareBytes(), spareBytes_)) {
-    return false;
-  }
+  if (!std::ranges::equal(video.SpareBytes(), spareBytes_)) return false;
   for (int row = 1; row <= Video::kTextRows; ++row) {
     auto at = static_cast<std::size_t>((row - 1) * Video::kTextColumns);
     if (video.TextRow(row) != std::string_view(text_).substr(at, Video::kTextColumns)) return false;
@@ -26,12 +27,24 @@ bool VideoLook::SameAsRemembered(const Video& video) const {
   return true;
 }
 
-void VideoLook::Remember(const Video& video) {
+bool VideoLook::TakeWrittenRows(const Video& video) {
+  bool changed = false;
+  for (int y = 0; y < Video::kHeightPx; ++y) {
+    if (video.RowWriteCount(y) <= writeCount_) continue;
+    auto row = video.Pixels().subspan(static_cast<std::size_t>(y * Video::kWidthPx), Video::kWidthPx);
+    auto remembered = pixels_.begin() + static_cast<std::ptrdiff_t>(y * Video::kWidthPx);
+    if (std::equal(row.begin(), row.end(), remembered)) continue;
+    std::ranges::copy(row, remembered);
+    changed = true;
+  }
+  return changed;
+}
+
+void VideoLook::RememberState(const Video& video) {
   mode_ = video.Mode();
   colour4Palette_ = video.Colour4Palette();
   cursorRow_ = video.CursorRow();
   cursorColumn_ = video.CursorColumn();
-  pixels_.assign(video.Pixels().begin(), video.Pixels().end());
   spareBytes_.assign(video.SpareBytes().begin(), video.SpareBytes().end());
   text_.clear();
   for (int row = 1; row <= Video::kTextRows; ++row) text_ += video.TextRow(row);

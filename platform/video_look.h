@@ -10,16 +10,21 @@ namespace platform {
 
 // What the display looked like when last looked at: mode, palette, pixels, the spare
 // display memory, the text and its cursor. A display not written since costs no
-// comparison.
+// comparison, and of the pixels only the rows written since are compared.
 class VideoLook {
  public:
+  VideoLook();
+
   // True when the display looks different from the last call (always the first time);
   // the look is then remembered.
   bool Changed(const Video& video);
 
  private:
-  bool SameAsRemembered(const Video& video) const;
-  void Remember(const Video& video);
+  // All but the pixels.
+  bool SameStateAsRemembered(const Video& video) const;
+  void RememberState(const Video& video);
+  // Compares the pixel rows written since the last look and takes those that differ.
+  bool TakeWrittenRows(const Video& video);
 
   bool seen_ = false;
   std::uint64_t writeCount_ = 0;

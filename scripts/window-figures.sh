@@ -71,6 +71,11 @@ switches() {
   cat /proc/"$program"/task/*/status 2>/dev/null |
     awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { printf "%d", n }'
 }
+stop_program() {
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+  program=
+}
 resident_mib() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$program/status"; }
 
 # One sample of doing nothing: "share-of-a-core-% wake-ups-a-second".
@@ -128,9 +133,7 @@ first_frame_ms() {
   (cd "$game" && LD_PRELOAD="$probe" ZUZAREVE_FIRST_FRAME_FILE="$moments" exec "$@" >/dev/null 2>&1) &
   program=$!
   until grep -q '^first-frame' "$moments" 2>/dev/null; do sleep 0.01; done
-  kill "$program"
-  wait "$program" 2>/dev/null || true
-  program=
+  stop_program
   moment_ms first-frame "$start" "$moments"
 }
 first_frame_figure() { for _ in 1 2 3; do first_frame_ms "$@"; echo; done | median; }
@@ -200,6 +203,14 @@ measure_zuzareve() {
 
 # --- Tiled and the bare window -----------------------------------------------------------
 
+# The idle figure and the memory of a program that shows its window, under its label;
+# then it is ended.
+measure_shown_and_stop() {
+  figures[$1,editor]=$(idle_figure)
+  figures[$1,memory]="$(resident_mib) MiB"
+  stop_program
+}
+
 # A map of four by four tiles of 16 pixels, on a tile sheet of four.
 make_map() {
   convert -size 16x16 xc:'#AA5500' xc:'#00AA00' xc:'#0000AA' xc:'#AAAAAA' +append -crop 32x16 +repage \
@@ -233,11 +244,7 @@ measure_tiled() {
   window=$(find_window 'small.tmx')
   figures[tiled,window]="$((($(now_us) - start) / 1000)) ms"
   sleep 3
-  figures[tiled,editor]=$(idle_figure)
-  figures[tiled,memory]="$(resident_mib) MiB"
-  kill "$program"
-  wait "$program" 2>/dev/null || true
-  program=
+  measure_shown_and_stop tiled
 }
 
 measure_bare() {
@@ -247,11 +254,7 @@ measure_bare() {
   program=$!
   window=$(find_window '^Bare window$')
   sleep 1
-  figures[bare,editor]=$(idle_figure)
-  figures[bare,memory]="$(resident_mib) MiB"
-  kill "$program"
-  wait "$program" 2>/dev/null || true
-  program=
+  measure_shown_and_stop bare
 }
 
 echo "machine: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(nproc) cores," \

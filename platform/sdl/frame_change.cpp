@@ -46,8 +46,9 @@ PictureAreas FrameChange::Update(const Frame& frame) {
 
 void FrameChange::AddChangedPixels(const Video& video) {
   auto pixels = video.Pixels();
-  if (std::memcmp(pixels_.data(), pixels.data(), pixels_.size()) == 0) return;
   for (int y = 0; y < Video::kHeightPx; ++y) {
+    // Only the rows written since the last frame can differ from it.
+    if (video.RowWriteCount(y) <= writeCount_) continue;
     std::uint8_t* before = pixels_.data() + y * Video::kWidthPx;
     const std::uint8_t* after = pixels.data() + y * Video::kWidthPx;
     if (std::memcmp(before, after, Video::kWidthPx) == 0) continue;

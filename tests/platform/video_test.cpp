@@ -1,8 +1,11 @@
+#include "platform/video.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
-#include "platform/video.h"
+#include "platform/video_look.h"
 
 namespace platform {
 namespace {
@@ -66,6 +69,44 @@ TEST(Video, DisplayMemoryInterleavesEvenAndOddRows) {
   video.WriteDisplayMemory(8000, 0xAB);
   EXPECT_EQ(video.ReadDisplayMemory(8000), 0xAB) << "a byte that belongs to no pixel";
   EXPECT_EQ(video.ReadDisplayMemory(8192 + 82), 0b01'00'00'00);
+}
+
+// The watchers of the display compare only what was written since they last looked.
+TEST(Video, EachWriteMarksTheRowsItWrote) {
+  std::ostringstream console;
+  Video video(console);
+  video.SetGraphicsMode(ScreenMode::Colour16);
+  std::uint64_t looked = video.WriteCount();
+  video.SetPixel(3, 7, 5);
+  std::ranges::fill(video.PixelRows(20, 2), std::uint8_t{1});
+  for (int y = 0; y < Video::kHeightPx; ++y) {
+    bool written = y == 7 || y == 20 || y == 21;
+    EXPECT_EQ(video.RowWriteCount(y) > looked, written) << "row " << y;
+  }
+  EXPECT_EQ(video.Pixel(0, 21), 1);
+  EXPECT_EQ(video.Pixel(0, 22), 0);
+  looked = video.WriteCount();
+  video.SetCursor(2, 2);
+  EXPECT_GT(video.WriteCount(), looked) << "the cursor is part of what the display holds";
+  EXPECT_EQ(video.RowWriteCount(7) > looked, false);
+}
+
+TEST(VideoLook, SeesAChangeOnceAndNotAWriteOfTheSamePixels) {
+  std::ostringstream console;
+  Video video(console);
+  VideoLook look;
+  EXPECT_TRUE(look.Changed(video)) << "the first look";
+  EXPECT_FALSE(look.Changed(video));
+  video.SetGraphicsMode(ScreenMode::Colour4);
+  EXPECT_TRUE(look.Changed(video));
+  video.SetPixel(10, 10, 0);
+  EXPECT_FALSE(look.Changed(video)) << "the same colour again";
+  video.SetPixel(10, 10, 2);
+  EXPECT_TRUE(look.Changed(video));
+  video.WriteDisplayMemory(8000, 7);
+  EXPECT_TRUE(look.Changed(video)) << "display memory that belongs to no pixel";
+  video.PrintLine("x");
+  EXPECT_TRUE(look.Changed(video));
 }
 
 }  // namespace
