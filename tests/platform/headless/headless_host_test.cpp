@@ -58,5 +58,18 @@ TEST(HeadlessHost, TimeOnlyMovesForwardAndStopsTheRunPastTheScriptsEnd) {
   EXPECT_EQ(run.shots, std::vector<std::string>{"last"}) << "the shots still due are of the last screen";
 }
 
+TEST(HeadlessHost, AWaitForInputJumpsToTheNextInputOrItsDeadlineWhicheverComesFirst) {
+  HostRun run("wait 5\nshot idle\nwait 500\nkey a\nwait 2\n");
+  run.host.WaitForInputUntilMicros(run.StartOf(100));
+  EXPECT_EQ(run.host.Refresh(), 100) << "the deadline first; a shot is no input";
+  run.host.WaitForInputUntilMicros(Host::kNoDeadline);
+  EXPECT_EQ(run.host.Refresh(), 505) << "then straight to the key's refresh";
+  run.host.Present(Frame{run.video, false, 0, 0});
+  std::vector<InputEvent> events;
+  run.host.PollEvents(events);
+  EXPECT_EQ(events.size(), 1U);
+  EXPECT_EQ(run.shots, std::vector<std::string>{"idle"}) << "the shot passed over is of the unchanged screen";
+}
+
 }  // namespace
 }  // namespace platform::headless
