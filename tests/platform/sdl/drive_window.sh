@@ -116,10 +116,31 @@ open_window() {
   # The graphics and display libraries keep some memory until the process ends.
   (cd "$game" && ASAN_OPTIONS=detect_leaks=0 exec "$zuzareve" >"$work/stdout.txt" 2>"$work/stderr.txt") &
   program=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zuzareve$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] || fail "no window titled Zuzareve appeared"
+  focus_program_window
   window_geometry "$window"
-  xdotool windowfocus --sync "$window"
+}
+
+# Waits up to 20 seconds for the program's window and gives it the keyboard; its id is
+# then in window. A busy display may list a window the window system is still replacing
+# at the program's start, so a window that is gone before it takes the keyboard is looked
+# up again.
+focus_program_window() {
+  for _ in $(seq 20); do
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zuzareve$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] || fail "no window titled Zuzareve appeared"
+    timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  fail "the window titled Zuzareve never took the keyboard"
+}
+
+# Gives the keyboard to window $1, found by other means, trying again while it is made.
+focus_window() {
+  for _ in $(seq 20); do
+    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  fail "window $1 never took the keyboard"
 }
 
 # Waits up to 10 seconds for the program to end; its exit status is then in status.

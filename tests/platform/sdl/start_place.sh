@@ -35,9 +35,7 @@ export ASAN_OPTIONS
 quit_on_title() {
   (cd "$work/elsewhere" && exec "$zuzareve" "$1" >"$work/stdout.txt" 2>"$work/stderr.txt") &
   program=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zuzareve$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] || fail "no window appeared for $1"
-  xdotool windowfocus --sync "$window"
+  focus_program_window
   # The first key ends the title's marquee, Esc on the menu quits; a key sent before the
   # window takes it is lost, so Esc goes again until the program has ended.
   for _ in $(seq 20); do
@@ -59,19 +57,30 @@ quit_on_title "$game/ZOBA.ROO"
 # No terminal: a new session, standard input, output and error files.
 (cd "$work/empty" && exec setsid "$zuzareve" </dev/null >"$work/stdout.txt" 2>"$work/stderr.txt") &
 program=$!
+# The box's title is in UTF-8, which xdotool's name search does not read; of the windows
+# so named, the box is the one that is shown.
+shown_message_box() {
+  for candidate in $(xwininfo -root -tree | awk '/"Zuzareve"/ { print $1 }'); do
+    xwininfo -id "$candidate" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$candidate"; return; }
+  done
+}
 box=
 for _ in $(seq 100); do
-  # The box's title is in UTF-8, which xdotool's name search does not read.
-  box=$(xwininfo -root -tree | awk '/"Zuzareve"/ { print $1; exit }')
+  box=$(shown_message_box)
   [ -n "$box" ] && break
   sleep 0.1
 done
 [ -n "$box" ] || fail "no message box appeared"
 sleep 0.3
-import -window "$box" "$work/message-box.png"
+import -window "$box" "$work/message-box.png" || fail "the message box could not be photographed"
 kill -0 "$program" 2>/dev/null || fail "zuzareve ended with the message box still up"
-xdotool windowfocus --sync "$box"
-xdotool key Return
+focus_window "$box"
+# A key that reaches the box before it listens is lost: Return goes again until the end.
+for _ in $(seq 20); do
+  xdotool key Return
+  sleep 0.3
+  kill -0 "$program" 2>/dev/null || break
+done
 wait_for_end "after the message box was closed"
 [ "$status" -eq 53 ] || fail "exit status $status after the missing-file report, not 53"
 grep -q "aren't detected" "$work/stdout.txt" || fail "no missing-file report on standard output"
