@@ -120,27 +120,46 @@ open_window() {
   window_geometry "$window"
 }
 
-# Waits up to 20 seconds for the program's window and gives it the keyboard; its id is
-# then in window. A busy display may list a window the window system is still replacing
-# at the program's start, so a window that is gone before it takes the keyboard is looked
-# up again.
-focus_program_window() {
+# Runs a command up to 20 times, 0.2 seconds apart, until it succeeds.
+retry() {
   for _ in $(seq 20); do
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zuzareve$' 2>/dev/null | head -n 1 || true)
-    [ -n "$window" ] || fail "no window titled Zuzareve appeared"
-    timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null && return 0
+    "$@" && return 0
     sleep 0.2
   done
-  fail "the window titled Zuzareve never took the keyboard"
+  return 1
+}
+
+# Gives the keyboard to window $1.
+take_keyboard() {
+  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null
+}
+
+# Looks the program's window up (waiting up to 20 seconds) and gives it the keyboard.
+focused_program_window() {
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zuzareve$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] || fail "no window titled Zuzareve appeared"
+  take_keyboard "$window"
+}
+
+# Waits for the program's window and gives it the keyboard; its id is then in window. A
+# busy display may list a window the window system is still replacing at the program's
+# start, so a window that is gone before it takes the keyboard is looked up again.
+focus_program_window() {
+  retry focused_program_window || fail "the window titled Zuzareve never took the keyboard"
 }
 
 # Gives the keyboard to window $1, found by other means, trying again while it is made.
 focus_window() {
+  retry take_keyboard "$1" || fail "window $1 never took the keyboard"
+}
+
+# A key sent before the window listens is lost: the key goes again until the program ends.
+press_until_end() {
   for _ in $(seq 20); do
-    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null && return 0
-    sleep 0.2
+    xdotool key "$1"
+    sleep 0.3
+    kill -0 "$program" 2>/dev/null || return 0
   done
-  fail "window $1 never took the keyboard"
 }
 
 # Waits up to 10 seconds for the program to end; its exit status is then in status.

@@ -36,13 +36,8 @@ quit_on_title() {
   (cd "$work/elsewhere" && exec "$zuzareve" "$1" >"$work/stdout.txt" 2>"$work/stderr.txt") &
   program=$!
   focus_program_window
-  # The first key ends the title's marquee, Esc on the menu quits; a key sent before the
-  # window takes it is lost, so Esc goes again until the program has ended.
-  for _ in $(seq 20); do
-    xdotool key Escape
-    sleep 0.3
-    kill -0 "$program" 2>/dev/null || break
-  done
+  # The first key ends the title's marquee, Esc on the menu quits.
+  press_until_end Escape
   wait_for_end "after Esc on the title screen of $1"
   [ "$status" -eq 0 ] || fail "exit status $status for $1"
   grep -q "Feel free to send suggestions or report bugs to:" "$work/stdout.txt" || fail "no quit screen for $1"
@@ -75,12 +70,7 @@ sleep 0.3
 import -window "$box" "$work/message-box.png" || fail "the message box could not be photographed"
 kill -0 "$program" 2>/dev/null || fail "zuzareve ended with the message box still up"
 focus_window "$box"
-# A key that reaches the box before it listens is lost: Return goes again until the end.
-for _ in $(seq 20); do
-  xdotool key Return
-  sleep 0.3
-  kill -0 "$program" 2>/dev/null || break
-done
+press_until_end Return
 wait_for_end "after the message box was closed"
 [ "$status" -eq 53 ] || fail "exit status $status after the missing-file report, not 53"
 grep -q "aren't detected" "$work/stdout.txt" || fail "no missing-file report on standard output"

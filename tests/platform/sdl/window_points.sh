@@ -111,20 +111,20 @@ xdotool mousemove 1279 1023
 sleep 0.5
 [ "$(edge_look)" = "$plain" ] || fail "outside the window the program's arrow still shows"
 
+# Waits up to 5 seconds for the window's width to hold test $1 $2 (as in [ WIDTH $1 $2 ]).
+wait_for_width() {
+  for _ in $(seq 50); do
+    window_geometry "$window"
+    [ "$WIDTH" "$1" "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 wmctrl -i -r "$window" -b add,fullscreen
-for _ in $(seq 50); do
-  window_geometry "$window"
-  [ "$WIDTH" -eq 1280 ] && break
-  sleep 0.1
-done
-[ "$WIDTH" -eq 1280 ] || fail "the window manager did not make the window full screen"
+wait_for_width -eq 1280 || fail "the window manager did not make the window full screen"
 xdotool key alt+Return
-for _ in $(seq 50); do
-  window_geometry "$window"
-  [ "$WIDTH" -lt 1280 ] && break
-  sleep 0.1
-done
-[ "$WIDTH" -lt 1280 ] || fail "the first Alt+Enter did not leave the window manager's full screen"
+wait_for_width -lt 1280 || fail "the first Alt+Enter did not leave the window manager's full screen"
 sleep 0.5
 
 # A cell painted in a room; waits until the window shows it.
