@@ -103,7 +103,7 @@ std::string StartVideo() {
 SdlWindow::SdlWindow(const WindowIcon& icon) {
   SDL_Point size = InitialSizePt();
   window_ = SDL_CreateWindow("Zuzareve", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_) Fail(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, Video::kWidthPx, kFourThreeHeightPx);
   SetIcon(window_, icon);
@@ -113,6 +113,10 @@ SdlWindow::SdlWindow(const WindowIcon& icon) {
     Fail(cause);
   }
   presenter_ = std::make_unique<SurfacePresenter>(window_);
+}
+
+void SdlWindow::Reveal() {
+  SDL_ShowWindow(window_);
   SDL_StartTextInput();
 }
 

@@ -17,7 +17,8 @@ namespace platform::sdl {
 std::string StartVideo();
 
 // The window "Zuzareve": resizable, high-DPI aware, drawn into its own pixels without
-// waiting for the monitor (the PC model paces the program).
+// waiting for the monitor (the PC model paces the program). It is made hidden, so that it
+// can be made early and shown only when there is a picture for it.
 class SdlWindow {
  public:
   // After StartVideo has succeeded. Throws std::runtime_error naming the cause when no
@@ -27,6 +28,8 @@ class SdlWindow {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
+  // Maps the window on the screen and lets it take typed text.
+  void Reveal();
   void Show(const Picture& picture, const PictureAreas& changed) { presenter_->Show(picture, changed); }
   // Shows all of the picture again, after the window was resized or uncovered.
   void Redraw(const Picture& picture) { presenter_->Redraw(picture); }

@@ -20,34 +20,35 @@ constexpr std::int64_t kInterruptCheckMicros = 1'000'000;
 }  // namespace
 
 WindowHost::WindowHost(std::ostream& errors, const WindowIcon& icon)
-    : errors_(errors),
-      icon_(icon),
-      videoStartFailure_(StartVideo()),
-      change_(MouseCursor()) {}
-
-WindowHost::~WindowHost() {
-  // A program that ended on the terminal started the window system for nothing.
-  if (!window_ && videoStartFailure_.empty()) SDL_Quit();
+    : errors_(errors), icon_(icon), windowFailure_(StartVideo()), change_(MouseCursor()) {
+  if (windowFailure_.empty()) MakeWindow();
 }
 
-void WindowHost::OpenWindow() {
-  std::string cause = videoStartFailure_;
+WindowHost::~WindowHost() = default;
+
+void WindowHost::MakeWindow() {
   try {
-    if (cause.empty()) window_ = std::make_unique<SdlWindow>(icon_);
+    window_ = std::make_unique<SdlWindow>(icon_);
   } catch (const std::runtime_error& failure) {
-    cause = failure.what();
+    windowFailure_ = failure.what();
   }
-  if (window_) return;
-  errors_ << "zuzareve: " << cause << '\n';
-  errors_.flush();
-  throw HostStopped{kNoDisplayStatus};
+}
+
+void WindowHost::ShowWindow() {
+  if (!window_) {
+    errors_ << "zuzareve: " << windowFailure_ << '\n';
+    errors_.flush();
+    throw HostStopped{kNoDisplayStatus};
+  }
+  window_->Reveal();
+  shown_ = true;
 }
 
 void WindowHost::Present(const Frame& frame) {
-  if (!window_) {
+  if (!shown_) {
     // Until the first graphics screen the terminal is the text screen.
     if (!frame.video.IsGraphics()) return;
-    OpenWindow();
+    ShowWindow();
   }
   // Over the black bars and outside the window the system's arrow shows instead.
   Frame shown{frame.video, frame.cursorShown && window_->PointerOverPicture(), frame.pointerXPx, frame.pointerYPx};
@@ -60,7 +61,7 @@ void WindowHost::Present(const Frame& frame) {
 
 void WindowHost::PollEvents(std::vector<InputEvent>& events) {
   if (interrupt_.Take()) events.emplace_back(CloseEvent{});
-  if (!window_) return;
+  if (!shown_) return;
   TakeWindowEvents(events);
   // At once: a program that only waits presents nothing new.
   if (redrawDue_) window_->Redraw(picture_);
@@ -70,7 +71,7 @@ void WindowHost::PollEvents(std::vector<InputEvent>& events) {
 void WindowHost::WaitForInputUntilMicros(std::int64_t micros) {
   std::int64_t now = clock_.NowMicros();
   std::int64_t until = std::min(micros, now + kInterruptCheckMicros);
-  if (!window_) {
+  if (!shown_) {
     clock_.SleepUntilMicros(until);
     return;
   }

@@ -18,12 +18,13 @@ namespace platform::sdl {
 
 class SdlWindow;
 
-// The real machine: a window that opens with the first graphics frame (until then the
+// The real machine: a window that shows with the first graphics frame (until then the
 // text screen is the terminal), its keyboard and mouse, the steady clock and Ctrl+C. The
-// window system starts as the host is made, before the program's start-up, so that the
-// window takes only its own making when the first picture is drawn; a failure to start is
-// told only then. (Not on a thread of its own: it may start a D-Bus launcher, and a
-// process forked while another thread holds a lock can hang.)
+// window system starts and the window is made, hidden, as the host is made, before the
+// program's start-up, so that the first picture waits only for the window to be mapped; a
+// failure to start or to make the window is told only then. (Not on a thread of its own:
+// the window system may start a D-Bus launcher, and a process forked while another thread
+// holds a lock can hang.)
 class WindowHost final : public Host {
  public:
   // Reports why no window could be opened on errors, then stops the program with
@@ -39,16 +40,20 @@ class WindowHost final : public Host {
   void Present(const Frame& frame) override;
 
  private:
-  void OpenWindow();
+  void MakeWindow();
+  void ShowWindow();
   void TakeWindowEvents(std::vector<InputEvent>& events);
 
   std::ostream& errors_;
   WindowIcon icon_;
   HostClock clock_;
   InterruptSignal interrupt_;
-  // Why the window system could not start; empty once it has.
-  std::string videoStartFailure_;
+  // Why the window system could not start or the window could not be made; empty once
+  // it is made.
+  std::string windowFailure_;
   std::unique_ptr<SdlWindow> window_;
+  // The window is on the screen: from the first graphics frame on.
+  bool shown_ = false;
   FrameChange change_;
   Picture picture_;
   // The window was resized or uncovered and must be drawn although the frame is the same.
