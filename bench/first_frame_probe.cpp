@@ -91,6 +91,16 @@ extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* 
   return result;
 }
 
+// zuzareve's own way to the X server: the pictures of an X11 window go as shared images.
+extern "C" int XShmPutImage(void* display, unsigned long drawable, void* context, void* image, int sourceX,
+                            int sourceY, int x, int y, unsigned width, unsigned height, int sendEvent) {
+  static auto* real = Real<int(void*, unsigned long, void*, void*, int, int, int, int, unsigned, unsigned, int)>(
+      "XShmPutImage");
+  int result = real(display, drawable, context, image, sourceX, sourceY, x, y, width, height, sendEvent);
+  NoteFrame();
+  return result;
+}
+
 extern "C" int SDL_PeepEvents(SDL_Event* events, int count, int action, std::uint32_t first,
                               std::uint32_t last) {
   static auto* real = Real<int(SDL_Event*, int, int, std::uint32_t, std::uint32_t)>("SDL_PeepEvents");

@@ -13,9 +13,9 @@ bool TakesArgbRows(const SDL_Surface& surface) {
 }  // namespace
 
 SDL_Point SurfacePresenter::OutputSizePx() const {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface) return {0, 0};
-  return {surface->w, surface->h};
+  SDL_Point size{0, 0};
+  SDL_GetWindowSizeInPixels(window_, &size.x, &size.y);
+  return size;
 }
 
 void SurfacePresenter::Show(const Picture& picture, const PictureAreas& changed) { Present(picture, changed, false); }
@@ -25,7 +25,7 @@ void SurfacePresenter::Redraw(const Picture& picture) {
 }
 
 void SurfacePresenter::Present(const Picture& picture, const PictureAreas& areas, bool whole) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  SDL_Surface* surface = sender_.Canvas();
   if (!surface) return;
   Letterbox box = FitLetterbox(surface->w, surface->h);
   if (box.widthPx <= 0 || box.heightPx <= 0) return;
@@ -39,7 +39,7 @@ void SurfacePresenter::Present(const Picture& picture, const PictureAreas& areas
   if (whole) {
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     Draw(surface, picture, {{0, picture.widthPx}, {0, picture.heightPx}});
-    SDL_UpdateWindowSurface(window_);
+    sender_.Send(nullptr, 0);
     return;
   }
   drawn_.clear();
@@ -47,7 +47,7 @@ void SurfacePresenter::Present(const Picture& picture, const PictureAreas& areas
     SDL_Rect drawn = Draw(surface, picture, area);
     if (drawn.w > 0 && drawn.h > 0) drawn_.push_back(drawn);
   }
-  if (!drawn_.empty()) SDL_UpdateWindowSurfaceRects(window_, drawn_.data(), static_cast<int>(drawn_.size()));
+  if (!drawn_.empty()) sender_.Send(drawn_.data(), static_cast<int>(drawn_.size()));
 }
 
 SDL_Rect SurfacePresenter::Draw(SDL_Surface* surface, const Picture& picture, const PictureArea& area) {

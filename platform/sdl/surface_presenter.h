@@ -7,6 +7,7 @@
 
 #include "platform/sdl/frame_picture.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/pixel_sender.h"
 #include "platform/sdl/sharp_scaler.h"
 
 namespace platform::sdl {
@@ -16,7 +17,7 @@ namespace platform::sdl {
 // blinking border or a moving cursor costs a few thousand pixels, not the screen.
 class SurfacePresenter {
  public:
-  explicit SurfacePresenter(SDL_Window* window) : window_(window) {}
+  explicit SurfacePresenter(SDL_Window* window) : window_(window), sender_(window) {}
 
   // Shows the picture where it changed.
   void Show(const Picture& picture, const PictureAreas& changed);
@@ -33,6 +34,7 @@ class SurfacePresenter {
   SDL_Rect Draw(SDL_Surface* surface, const Picture& picture, const PictureArea& area);
 
   SDL_Window* window_;
+  PixelSender sender_;
   Letterbox box_{};
   std::optional<SharpScaler> scaler_;
   // One scaled row, for windows whose pixels are not 32-bit RGB.

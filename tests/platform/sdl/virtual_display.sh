@@ -4,6 +4,7 @@
 #
 # Starts Xvfb on a free display number (-displayfd names it), exports DISPLAY and
 # stops the display when the script exits; exits 77 (skipped) when the tools are missing.
+# VIRTUAL_DISPLAY_ARGS are further options of Xvfb (say, an extension turned off).
 # stop_at_exit COMMAND... adds a command to run at the exit first.
 
 skip=77
@@ -21,7 +22,8 @@ require_tools() {
 
 start_virtual_display() {
   require_tools Xvfb xdotool
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+  # shellcheck disable=SC2086 # the options are words
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp ${VIRTUAL_DISPLAY_ARGS:-} 3>"$1/display" 2>"$1/xvfb.log" &
   stop_at_exit "kill $! 2>/dev/null || true"
   for _ in $(seq 50); do
     [ -s "$1/display" ] && break
