@@ -30,9 +30,10 @@ class AnimationClock {
       : pc_(pc), intervalSeconds_(intervalSeconds), lastStepSeconds_(pc.SecondsSinceMidnight()) {}
 
   bool StepDue() {
-    float now = pc_.SecondsSinceMidnight();
-    if (now - lastStepSeconds_ <= intervalSeconds_) return false;
-    lastStepSeconds_ = now;
+    std::optional<float> now = pc_.SecondsSinceMidnightOnceDue(
+        [this](float seconds) { return !(seconds - lastStepSeconds_ <= intervalSeconds_); });
+    if (!now) return false;
+    lastStepSeconds_ = *now;
     return true;
   }
 

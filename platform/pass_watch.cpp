@@ -1,11 +1,18 @@
 #include "platform/pass_watch.h"
 
+#include <algorithm>
+
 namespace platform {
 
-void PassWatch::ClockRead(std::int64_t ticks) {
-  clockRead_ = true;
+void PassWatch::ClockRead(std::int64_t ticks, std::int64_t nextStepMicros) {
+  ClockLookedAt(nextStepMicros);
   if (ticks != lastTicks_) stirred_ = true;
   lastTicks_ = ticks;
+}
+
+void PassWatch::ClockLookedAt(std::int64_t dueMicros) {
+  clockRead_ = true;
+  clockChangesAtMicros_ = std::min(clockChangesAtMicros_, dueMicros);
 }
 
 PassWatch::Verdict PassWatch::EndPass(const Video& video, const MouseDriver& mouse, const MouseRegs& regs,
@@ -16,7 +23,7 @@ PassWatch::Verdict PassWatch::EndPass(const Video& video, const MouseDriver& mou
   changed = coloursAsked != coloursAsked_ || changed;
   changed = !(mouse == mouse_ && regs == regs_ && keyboard == keyboard_) || changed;
   changed = closeRequested != closeRequested_ || changed;
-  Verdict verdict{!stirred_ && !changed, clockRead_};
+  Verdict verdict{!stirred_ && !changed, clockRead_, clockChangesAtMicros_};
   coloursAsked_ = coloursAsked;
   mouse_ = mouse;
   regs_ = regs;
@@ -24,6 +31,7 @@ PassWatch::Verdict PassWatch::EndPass(const Video& video, const MouseDriver& mou
   closeRequested_ = closeRequested;
   stirred_ = false;
   clockRead_ = false;
+  clockChangesAtMicros_ = Host::kNoDeadline;
   return verdict;
 }
 

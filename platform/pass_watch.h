@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/video.h"
@@ -15,17 +16,24 @@ namespace platform {
 // pass before (a colour drawn over itself shows nothing, but tells how far a colour cycle
 // has come), a file or the shell was used. A pass that did none of these is settled: the next pass without
 // input does exactly the same, so nothing can change before the next input event, or, where the pass read the
-// clock, before the clock's next step.
+// clock, before what it saw of the clock can change.
 class PassWatch {
  public:
   struct Verdict {
     bool settled;
     bool clockRead;
+    // When what the pass saw of the clock can first be different; no deadline when it
+    // did not look.
+    std::int64_t clockChangesAtMicros;
   };
 
   // Something happened that the state does not show: input delivered, a file used.
   void Stir() { stirred_ = true; }
-  void ClockRead(std::int64_t ticks);
+  // The program read the clock's count, which moves next at that time.
+  void ClockRead(std::int64_t ticks, std::int64_t nextStepMicros);
+  // The program looked at the clock and was told only that nothing is due before that
+  // time.
+  void ClockLookedAt(std::int64_t dueMicros);
   // Ends the pass: what it did, measured from the end of the one before.
   Verdict EndPass(const Video& video, const MouseDriver& mouse, const MouseRegs& regs,
                   const Keyboard& keyboard, bool closeRequested);
@@ -33,6 +41,7 @@ class PassWatch {
  private:
   bool stirred_ = true;
   bool clockRead_ = false;
+  std::int64_t clockChangesAtMicros_ = Host::kNoDeadline;
   std::int64_t lastTicks_ = -1;
   VideoLook look_;
   std::uint64_t coloursAsked_ = 0;

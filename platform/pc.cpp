@@ -10,7 +10,10 @@ namespace platform {
 
 namespace {
 constexpr int kExtraPassesPerRefresh = 3;
-}
+// How far ahead a question of the clock is answered before the PC model wakes to ask
+// it again: ten seconds.
+constexpr int kClockStepsLookedAhead = 182;
+}  // namespace
 
 Pc::Pc(Host& host, FileSystem& fileSystem, std::ostream& console, PcSettings settings)
     : host_(host),
@@ -63,7 +66,7 @@ void Pc::SleepToNextRefresh() {
 void Pc::Pace() {
   PassWatch::Verdict pass = passWatch_.EndPass(video_, mouse_, mouseRegs_, keyboard_, closeRequested_);
   if (pass.settled) {
-    SleepUntilSomethingCanChange(pass.clockRead);
+    SleepUntilSomethingCanChange(pass.clockChangesAtMicros);
   } else {
     SleepToNextRefresh();
   }
@@ -72,7 +75,7 @@ void Pc::Pace() {
 void Pc::PollPace() {
   PassWatch::Verdict pass = passWatch_.EndPass(video_, mouse_, mouseRegs_, keyboard_, closeRequested_);
   if (pass.settled) {
-    SleepUntilSomethingCanChange(pass.clockRead);
+    SleepUntilSomethingCanChange(pass.clockChangesAtMicros);
   } else if (pass.clockRead && extraPasses_ < kExtraPassesPerRefresh) {
     ++extraPasses_;
   } else {
@@ -82,13 +85,12 @@ void Pc::PollPace() {
 
 // A settled pass would be run again unchanged at every refresh until then; what the
 // program sees at the refresh it wakes at is what it would have seen there.
-void Pc::SleepUntilSomethingCanChange(bool clockRead) {
+void Pc::SleepUntilSomethingCanChange(std::int64_t clockChangesAtMicros) {
   if (settings_.pacing == Pacing::EveryRefresh) {
     SleepToNextRefresh();
     return;
   }
-  std::int64_t until = wakeUpAtMicros_;
-  if (clockRead) until = std::min(until, TickClock::NextStepMicros(host_.NowMicros()));
+  std::int64_t until = std::min(wakeUpAtMicros_, clockChangesAtMicros);
   if (until != Host::kNoDeadline) until = timer_.FirstStartFrom(until);
   PresentWhatChanged();
   host_.WaitForInputUntilMicros(until);
@@ -142,8 +144,22 @@ void Pc::MouseCall(int function) {
 float Pc::SecondsSinceMidnight() {
   Service();
   std::int64_t now = host_.NowMicros();
-  passWatch_.ClockRead(TickClock::TicksSinceMidnight(now));
+  passWatch_.ClockRead(TickClock::TicksSinceMidnight(now), TickClock::NextStepMicros(now));
   return TickClock::SecondsSinceMidnight(now);
+}
+
+std::optional<float> Pc::SecondsSinceMidnightOnceDue(const std::function<bool(float)>& due) {
+  Service();
+  std::int64_t now = host_.NowMicros();
+  float seconds = TickClock::SecondsSinceMidnight(now);
+  if (due(seconds)) {
+    passWatch_.ClockRead(TickClock::TicksSinceMidnight(now), TickClock::NextStepMicros(now));
+    // What the program does with the time is its own: the pass is not settled.
+    passWatch_.Stir();
+    return seconds;
+  }
+  passWatch_.ClockLookedAt(TickClock::FirstStepWhereMicros(now, due, kClockStepsLookedAhead));
+  return std::nullopt;
 }
 
 void Pc::RequestWakeUpWithinMicros(std::int64_t micros) {

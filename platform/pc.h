@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -36,7 +37,8 @@ struct PcSettings {
 // Where the program waits (the retrace wait, a poll that finds nothing again) it sleeps
 // until the next refresh; but when its last pass was settled (platform/pass_watch.h),
 // nothing can change before the next input event, the clock's next step where the pass
-// read the clock, or a wake-up it asked for, and the PC model sleeps until then.
+// read the clock (or the step at which a step of its own falls due, where it asked only
+// that), or a wake-up it asked for, and the PC model sleeps until then.
 class Pc {
  public:
   Pc(Host& host, FileSystem& fileSystem, std::ostream& console, PcSettings settings);
@@ -67,6 +69,11 @@ class Pc {
 
   // Clock.
   float SecondsSinceMidnight();
+  // For a program that acts on the clock only once `due` holds for its seconds since
+  // midnight (an animation's next step): those seconds when it holds, else nothing. A
+  // program told nothing has seen no time, so its settled pass sleeps until the first
+  // step of the clock at which `due` would hold, not only until the clock's next step.
+  std::optional<float> SecondsSinceMidnightOnceDue(const std::function<bool(float)>& due);
   // The host's time, which never goes back: for what the program keeps beside the PC's
   // own services, like the recovery journal's syncs.
   std::int64_t NowMicros() { return host_.NowMicros(); }
@@ -98,7 +105,7 @@ class Pc {
   void Pace();
   // A poll that finds nothing again in one refresh.
   void PollPace();
-  void SleepUntilSomethingCanChange(bool clockRead);
+  void SleepUntilSomethingCanChange(std::int64_t clockChangesAtMicros);
   void Deliver(const InputEvent& event);
 
   Host& host_;

@@ -28,6 +28,16 @@ std::int64_t TickClock::NextStepMicros(std::int64_t microsSinceMidnight) {
   return day * kMicrosPerDay + std::min(step, kMicrosPerDay);
 }
 
+std::int64_t TickClock::FirstStepWhereMicros(std::int64_t microsSinceMidnight,
+                                             const std::function<bool(float)>& holds, int steps) {
+  std::int64_t step = microsSinceMidnight;
+  for (int looked = 0; looked < steps; ++looked) {
+    step = NextStepMicros(step);
+    if (holds(SecondsSinceMidnight(step))) break;
+  }
+  return step;
+}
+
 float TickClock::SecondsSinceMidnight(std::int64_t microsSinceMidnight) {
   std::int64_t ticks = TicksSinceMidnight(microsSinceMidnight);
   // DOS turns the tick count into hours, minutes, seconds and hundredths.

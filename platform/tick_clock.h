@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace platform {
 
@@ -16,6 +17,10 @@ class TickClock {
   // The first moment after this one at which the count may have moved: the next tick,
   // or midnight.
   static std::int64_t NextStepMicros(std::int64_t microsSinceMidnight);
+  // The first step after this moment whose seconds since midnight make `holds` true,
+  // looking at most `steps` steps ahead; the last step looked at when none does.
+  static std::int64_t FirstStepWhereMicros(std::int64_t microsSinceMidnight,
+                                           const std::function<bool(float)>& holds, int steps);
 };
 
 }  // namespace platform

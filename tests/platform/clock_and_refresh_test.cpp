@@ -36,6 +36,20 @@ TEST(TickClock, TheNextStepIsTheFirstMicrosecondOfTheNextTickOrMidnight) {
   }
 }
 
+TEST(TickClock, TheFirstStepWhereAQuestionHoldsIsFoundWithinTheStepsLookedAt) {
+  std::int64_t day = 86'400 * kSecond;
+  auto after = [](float threshold) { return [threshold](float seconds) { return seconds > threshold; }; };
+  std::int64_t step = TickClock::FirstStepWhereMicros(kSecond, after(1.2F), 20);
+  EXPECT_GT(TickClock::SecondsSinceMidnight(step), 1.2F);
+  EXPECT_LE(TickClock::SecondsSinceMidnight(step - 1), 1.2F) << "the first such step";
+  // Past midnight the seconds start again from nothing; a question that never holds
+  // ends at the last step looked at.
+  EXPECT_EQ(TickClock::FirstStepWhereMicros(day - 30'000, after(-1.0F), 5), day);
+  std::int64_t lastLooked = kSecond;
+  for (int looked = 0; looked < 5; ++looked) lastLooked = TickClock::NextStepMicros(lastLooked);
+  EXPECT_EQ(TickClock::FirstStepWhereMicros(kSecond, after(1e6F), 5), lastLooked);
+}
+
 TEST(RefreshTimer, SeventyRefreshesASecondEachStartingWithTheRetrace) {
   RefreshTimer timer(1000);
   EXPECT_EQ(timer.StartOf(0), 1000);

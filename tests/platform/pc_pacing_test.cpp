@@ -147,6 +147,20 @@ TEST_F(PcPacing, ALoopThatReadsTheClockWaitsForItsNextStepAtARefresh) {
   EXPECT_EQ(host.now, RefreshTimer(0).FirstStartFrom(step)) << "the first refresh that sees the clock move";
 }
 
+TEST_F(PcPacing, ALoopThatAsksWhetherAStepIsDueWaitsForTheStepAtWhichItIs) {
+  host.now = 1000;
+  float last = pc.SecondsSinceMidnight();
+  auto due = [&last](float seconds) { return seconds - last > 0.2F; };
+  std::optional<float> step;
+  while (pc.PollKey().empty() && !(step = pc.SecondsSinceMidnightOnceDue(due))) {
+  }
+  std::int64_t dueStep = TickClock::FirstStepWhereMicros(1000, due, 100);
+  ASSERT_EQ(host.waits, 1) << "no wake-up at the steps before";
+  EXPECT_EQ(host.deadlines.front(), RefreshTimer(0).FirstStartFrom(dueStep));
+  EXPECT_EQ(host.now, RefreshTimer(0).FirstStartFrom(dueStep)) << "the first refresh at which it is due";
+  EXPECT_EQ(*step, TickClock::SecondsSinceMidnight(host.now));
+}
+
 TEST_F(PcPacing, AWakeUpEndsTheWaitAtItsRefreshAndIsTakenOnce) {
   pc.RequestWakeUpWithinMicros(1'000'000);
   pc.RequestWakeUpWithinMicros(2'000'000);

@@ -82,5 +82,25 @@ TEST(Pacing, RandomSessionsEndAlikeWithIdleWaitsAndWakingAtEveryRefresh) {
   std::cout << sessions << " sessions, " << refreshes << " refreshes, each run both ways\n";
 }
 
+// The title's animations sleep until their next step is due: the marquee and the eyes,
+// across midnight, where the marquee stops until the clock passes its last step again,
+// show the same at every refresh as when the PC model wakes at each.
+TEST(Pacing, TheTitleAnimationsLookAlikeAtEveryRefreshAcrossMidnight) {
+  testing_support::TempDirectory folder;
+  WriteGame(folder);
+  std::string script = "clock 23:59:57\n";
+  auto shotsOfEveryRefresh = [&script](const std::string& screen, int refreshes) {
+    for (int refresh = 0; refresh < refreshes; ++refresh) {
+      script += "shot " + screen + "-" + std::to_string(refresh) + "\nwait 1\n";
+    }
+  };
+  shotsOfEveryRefresh("marquee", 420);
+  script += "key space\n";
+  shotsOfEveryRefresh("menu", 280);
+  testing_support::PlayResult result = testing_support::Play(folder.Path(), script, "");
+  EXPECT_TRUE(result.ranOut);
+  EXPECT_EQ(result.shots.size(), 700U);
+}
+
 }  // namespace
 }  // namespace proof_testing
