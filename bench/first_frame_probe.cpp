@@ -40,6 +40,8 @@ void NoteOnce(bool& noted, const char* moment) {
 
 bool windowSystemStarted = false;
 bool windowMade = false;
+bool windowShowAsked = false;
+bool windowShown = false;
 bool frameSent = false;
 // A press was taken and no picture has been sent since.
 bool pressAnswered = true;
@@ -75,6 +77,14 @@ extern "C" SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int wid
   SDL_Window* window = real(title, x, y, width, height, flags);
   NoteOnce(windowMade, "window-made");
   return window;
+}
+
+// zuzareve makes its window hidden and shows it with the first graphics frame.
+extern "C" void SDL_ShowWindow(SDL_Window* window) {
+  static auto* real = Real<void(SDL_Window*)>("SDL_ShowWindow");
+  NoteOnce(windowShowAsked, "window-show-asked");
+  real(window);
+  NoteOnce(windowShown, "window-shown");
 }
 
 extern "C" int SDL_UpdateWindowSurface(SDL_Window* window) {

@@ -1,11 +1,15 @@
 #include "platform/sdl/pixel_sender.h"
 
+#include <system_error>
+#include <thread>
+
 #ifdef ZUZAREVE_X11
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 #endif
 
@@ -20,6 +24,22 @@ bool xErrorSeen = false;
 int NoteXError(Display*, XErrorEvent*) {
   xErrorSeen = true;
   return 0;
+}
+
+// Gives the segment its pages, which are black until drawn on, beside the program's
+// start-up on a thread of its own: the first picture then draws into memory that is
+// there, instead of waiting for each page in turn (a few milliseconds for a large
+// window). It writes nothing, so drawing meanwhile is safe; a system that cannot do it
+// gives the pages as they are first drawn on.
+std::thread PrefaultPages(void* address, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  try {
+    return std::thread([address, bytes] { madvise(address, bytes, MADV_POPULATE_WRITE); });
+  } catch (const std::system_error&) {
+    // No thread to spare: the pages come as they are drawn on.
+  }
+#endif
+  return {};
 }
 
 }  // namespace
@@ -73,6 +93,8 @@ class PixelSender::SharedImage {
     shmctl(segment_.shmid, IPC_RMID, nullptr);
     if (address == reinterpret_cast<void*>(-1)) return false;
     segment_.shmaddr = image_->data = static_cast<char*>(address);
+    prefault_ = PrefaultPages(
+        address, static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(heightPx));
     segment_.readOnly = False;
     if (!Attach()) return false;
     surface_ = SDL_CreateRGBSurfaceFrom(
@@ -95,6 +117,7 @@ class PixelSender::SharedImage {
 
   // The server reads what it was sent before it lets go of the segment.
   void Free() {
+    if (prefault_.joinable()) prefault_.join();
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
     if (attached_) XShmDetach(display_, &segment_);
@@ -115,6 +138,7 @@ class PixelSender::SharedImage {
   GC context_;
   XShmSegmentInfo segment_{};
   XImage* image_ = nullptr;
+  std::thread prefault_;
   bool attached_ = false;
   SDL_Surface* surface_ = nullptr;
 };

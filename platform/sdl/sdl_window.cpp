@@ -107,12 +107,14 @@ SdlWindow::SdlWindow(const WindowIcon& icon) {
   if (!window_) Fail(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, Video::kWidthPx, kFourThreeHeightPx);
   SetIcon(window_, icon);
-  if (!SDL_GetWindowSurface(window_)) {
+  // The pixels are made now, while the program starts, not with the first picture.
+  presenter_ = std::make_unique<SurfacePresenter>(window_);
+  if (!presenter_->CanDraw()) {
     std::string cause = std::string("cannot draw in the window: ") + SDL_GetError();
+    presenter_.reset();
     SDL_DestroyWindow(window_);
     Fail(cause);
   }
-  presenter_ = std::make_unique<SurfacePresenter>(window_);
 }
 
 void SdlWindow::Reveal() {

@@ -23,6 +23,8 @@ class SurfacePresenter {
   void Show(const Picture& picture, const PictureAreas& changed);
   // Draws the whole window again, after it was resized or uncovered.
   void Redraw(const Picture& picture);
+  // The window has pixels to draw in.
+  bool CanDraw() { return sender_.Canvas() != nullptr; }
   // The window's size in pixels, which high-DPI screens make larger than in points.
   SDL_Point OutputSizePx() const;
 
