@@ -4,7 +4,9 @@
 # window that shows one frame and waits), all in one run: start to the first frame, the
 # share of a core and the wake-ups a second while the user does nothing (title screen,
 # menu, editor, unsaved-changes prompt), a click and a key after ten seconds of idling
-# to the frame that answers them, and resident memory. Every figure is the median of three.
+# to the frame that answers them, and resident memory. Every idle figure is the median of
+# three samples; the start is the median of START_ROUNDS (default 9) rounds that start each
+# program once in turn.
 #
 #   scripts/window-figures.sh [BUILD_DIR [GAME_DIR]]
 #
@@ -136,7 +138,21 @@ first_frame_ms() {
   stop_program
   moment_ms first-frame "$start" "$moments"
 }
-first_frame_figure() { for _ in 1 2 3; do first_frame_ms "$@"; echo; done | median; }
+# The start figures of each zuzareve build and of bare_window: START_ROUNDS rounds (default
+# 9), each starting every program once in turn, so that what else the machine does in the
+# meantime falls on all alike; the median of each program's starts.
+measure_starts() {
+  local rounds=${START_ROUNDS:-9} label
+  echo "measuring the starts, $rounds rounds" >&2
+  declare -A starts
+  for _ in $(seq "$rounds"); do
+    for label in "${labels[@]}"; do starts[$label]+="$(first_frame_ms "${binaries[$label]}") "; done
+    starts[bare]+="$(first_frame_ms "$build/bench/bare_window") "
+  done
+  for label in "${labels[@]}" bare; do
+    figures[$label,start]="$(tr ' ' '\n' <<<"${starts[$label]}" | grep . | median) ms"
+  done
+}
 
 # The ms from just before xdotool sends an input to the first frame the program sent
 # after it, and from the program taking it to that frame: "12.3 (taken to sent 0.4)".
@@ -158,7 +174,6 @@ declare -A figures
 measure_zuzareve() {
   local label=$1 binary=$2
   echo "measuring zuzareve ($label)" >&2
-  figures[$label,start]="$(first_frame_figure "$binary") ms"
   moments=$work/moments.txt
   rm -f "$moments"
   (cd "$game" && LD_PRELOAD="$probe" ZUZAREVE_FIRST_FRAME_FILE="$moments" exec "$binary" >/dev/null 2>&1) &
@@ -249,7 +264,6 @@ measure_tiled() {
 
 measure_bare() {
   echo "measuring bare_window" >&2
-  figures[bare,start]="$(first_frame_figure "$build/bench/bare_window") ms"
   (exec "$build/bench/bare_window" >/dev/null 2>&1) &
   program=$!
   window=$(find_window '^Bare window$')
@@ -260,11 +274,13 @@ measure_bare() {
 echo "machine: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(nproc) cores," \
   "load $(cut -d' ' -f1-3 /proc/loadavg); Xvfb 1280x1024; samples of $seconds s; $(date -u +%Y-%m-%d)"
 labels=(after)
-measure_zuzareve after "$build/app/zuzareve"
+declare -A binaries=([after]="$build/app/zuzareve")
 if [ -n "$before_build" ]; then
   labels=(before after)
-  measure_zuzareve before "$(cd "$before_build" && pwd)/app/zuzareve"
+  binaries[before]="$(cd "$before_build" && pwd)/app/zuzareve"
 fi
+measure_starts
+for label in "${labels[@]}"; do measure_zuzareve "$label" "${binaries[$label]}"; done
 measure_tiled
 measure_bare
 
