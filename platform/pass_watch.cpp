@@ -11,7 +11,6 @@ void PassWatch::ClockRead(std::int64_t ticks, std::int64_t nextStepMicros) {
 }
 
 void PassWatch::ClockLookedAt(std::int64_t dueMicros) {
-  clockRead_ = true;
   clockChangesAtMicros_ = std::min(clockChangesAtMicros_, dueMicros);
 }
 
@@ -23,14 +22,13 @@ PassWatch::Verdict PassWatch::EndPass(const Video& video, const MouseDriver& mou
   changed = coloursAsked != coloursAsked_ || changed;
   changed = !(mouse == mouse_ && regs == regs_ && keyboard == keyboard_) || changed;
   changed = closeRequested != closeRequested_ || changed;
-  Verdict verdict{!stirred_ && !changed, clockRead_, clockChangesAtMicros_};
+  Verdict verdict{!stirred_ && !changed, clockChangesAtMicros_};
   coloursAsked_ = coloursAsked;
   mouse_ = mouse;
   regs_ = regs;
   keyboard_ = keyboard;
   closeRequested_ = closeRequested;
   stirred_ = false;
-  clockRead_ = false;
   clockChangesAtMicros_ = Host::kNoDeadline;
   return verdict;
 }

@@ -21,10 +21,10 @@ class PassWatch {
  public:
   struct Verdict {
     bool settled;
-    bool clockRead;
     // When what the pass saw of the clock can first be different; no deadline when it
     // did not look.
     std::int64_t clockChangesAtMicros;
+    bool ClockRead() const { return clockChangesAtMicros != Host::kNoDeadline; }
   };
 
   // Something happened that the state does not show: input delivered, a file used.
@@ -40,7 +40,6 @@ class PassWatch {
 
  private:
   bool stirred_ = true;
-  bool clockRead_ = false;
   std::int64_t clockChangesAtMicros_ = Host::kNoDeadline;
   std::int64_t lastTicks_ = -1;
   VideoLook look_;

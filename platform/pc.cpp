@@ -76,7 +76,7 @@ void Pc::PollPace() {
   PassWatch::Verdict pass = passWatch_.EndPass(video_, mouse_, mouseRegs_, keyboard_, closeRequested_);
   if (pass.settled) {
     SleepUntilSomethingCanChange(pass.clockChangesAtMicros);
-  } else if (pass.clockRead && extraPasses_ < kExtraPassesPerRefresh) {
+  } else if (pass.ClockRead() && extraPasses_ < kExtraPassesPerRefresh) {
     ++extraPasses_;
   } else {
     SleepToNextRefresh();
