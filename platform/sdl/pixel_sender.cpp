@@ -85,16 +85,15 @@ class PixelSender::SharedImage {
                              static_cast<unsigned>(widthPx), static_cast<unsigned>(heightPx));
     if (!image_) return false;
     if (image_->bits_per_pixel != 32) return false;
-    segment_.shmid =
-        shmget(IPC_PRIVATE, static_cast<std::size_t>(image_->bytes_per_line) * heightPx, IPC_CREAT | 0600);
+    std::size_t bytes = static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(heightPx);
+    segment_.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
     if (segment_.shmid < 0) return false;
     void* address = shmat(segment_.shmid, nullptr, 0);
     // Gone once both ends have let go of it, whatever ends the program.
     shmctl(segment_.shmid, IPC_RMID, nullptr);
     if (address == reinterpret_cast<void*>(-1)) return false;
     segment_.shmaddr = image_->data = static_cast<char*>(address);
-    prefault_ = PrefaultPages(
-        address, static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(heightPx));
+    prefault_ = PrefaultPages(address, bytes);
     segment_.readOnly = False;
     if (!Attach()) return false;
     surface_ = SDL_CreateRGBSurfaceFrom(
@@ -108,10 +107,10 @@ class PixelSender::SharedImage {
   bool Attach() {
     xErrorSeen = false;
     auto* previous = XSetErrorHandler(NoteXError);
-    attached_ = XShmAttach(display_, &segment_) != 0;
+    bool asked = XShmAttach(display_, &segment_) != 0;
     XSync(display_, False);
     XSetErrorHandler(previous);
-    attached_ = attached_ && !xErrorSeen;
+    attached_ = asked && !xErrorSeen;
     return attached_;
   }
 
