@@ -17,7 +17,9 @@ struct Program {
       : pc(machine), screen(machine.Display()), keeping(keep) {}
 
   // The parts the editor works on.
-  editor::Session EditorSession() { return editor::Session{pc, screen, glyphs, profile, tiles, editor, &journal}; }
+  editor::Session EditorSession() {
+    return editor::Session{pc, screen, glyphs, profile, tiles, editor, &journal};
+  }
 
   platform::Pc& pc;
   draw::Screen screen;

@@ -23,7 +23,8 @@ namespace {
 int ReportKeepingPainting(Program& program, int errorNumber, const ReportListener& onReport) {
   program.journal.Sync();
   std::string report;
-  int status = ReportFatalError(program.pc, errorNumber, [&report](const std::string& text) { report = text; });
+  int status =
+      ReportFatalError(program.pc, errorNumber, [&report](const std::string& text) { report = text; });
   if (program.journal.HoldsPainting()) {
     std::string kept = KeptPaintingLine(program.editor.currentRoom);
     program.pc.PrintLine(kept);
@@ -58,8 +59,8 @@ void EnterEditor(Program& program, editor::DisplayChoice choice) {
   program.profile = editor::ProfileFor(choice);
   program.editor.Choice(editor::kLeftButtonState).frameColour = program.profile.leftFrameColour;
   program.editor.Choice(editor::kRightButtonState).frameColour = program.profile.rightFrameColour;
-  draw::BuildTileSet(program.screen, program.pc.Disk(), program.profile.tileSheetFile, program.profile.crossColour,
-                     program.tiles);
+  draw::BuildTileSet(program.screen, program.pc.Disk(), program.profile.tileSheetFile,
+                     program.profile.crossColour, program.tiles);
 }
 
 int RunZuzareve(platform::Pc& pc, const ReportListener& onReport, Keeping keeping) {

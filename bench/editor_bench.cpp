@@ -88,7 +88,8 @@ class BenchEditor {
       : folder_(mode),
         machine_(platform::MakeDirectoryFileSystem(folder_.Path()), Script(std::move(input))),
         session_(machine_.State().EditorSession()) {
-    for (int i = 0; i < draw::GlyphTable::kLetterCount; ++i) machine_.State().glyphs.SetLetter(i, "r4d4l4u4br6");
+    for (int i = 0; i < draw::GlyphTable::kLetterCount; ++i)
+      machine_.State().glyphs.SetLetter(i, "r4d4l4u4br6");
     machine_.EnterEditor(mode == platform::ScreenMode::Colour4 ? editor::DisplayChoice::Colour4
                                                                : editor::DisplayChoice::Colour16);
   }

@@ -104,8 +104,9 @@ extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* 
 // zuzareve's own way to the X server: the pictures of an X11 window go as shared images.
 extern "C" int XShmPutImage(void* display, unsigned long drawable, void* context, void* image, int sourceX,
                             int sourceY, int x, int y, unsigned width, unsigned height, int sendEvent) {
-  static auto* real = Real<int(void*, unsigned long, void*, void*, int, int, int, int, unsigned, unsigned, int)>(
-      "XShmPutImage");
+  static auto* real =
+      Real<int(void*, unsigned long, void*, void*, int, int, int, int, unsigned, unsigned, int)>(
+          "XShmPutImage");
   int result = real(display, drawable, context, image, sourceX, sourceY, x, y, width, height, sendEvent);
   NoteFrame();
   return result;

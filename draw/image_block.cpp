@@ -259,8 +259,7 @@ void PutImage(Screen& screen, int x, int y, std::span<const std::int16_t> array,
   unsigned highestColour = (1U << (format.planes * format.bitsPerPixel)) - 1U;
   Placement placement{format.planes, widthPx, height, PixelFormat::RowBytes(widthBits),
                       highestColour * kEveryByte};
-  std::uint8_t* screenRow =
-      video.PixelRows(y, height).data() + static_cast<std::size_t>(x);
+  std::uint8_t* screenRow = video.PixelRows(y, height).data() + static_cast<std::size_t>(x);
   PutterOf(action)(placement, block, screenRow);
 }
 

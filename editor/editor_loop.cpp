@@ -11,8 +11,8 @@
 #include "editor/dialogs.h"
 #include "editor/mouse.h"
 #include "editor/palette.h"
-#include "platform/keyboard.h"
 #include "editor/room_edits.h"
+#include "platform/keyboard.h"
 
 namespace editor {
 

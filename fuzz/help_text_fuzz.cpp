@@ -19,7 +19,8 @@ constexpr std::int64_t kKeyRefreshes = 2000;
 platform::headless::PlayScript KeyEveryRefresh() {
   platform::headless::PlayScript script;
   for (std::int64_t refresh = 1; refresh <= kKeyRefreshes; ++refresh) {
-    script.actions.push_back({refresh, platform::InputEvent{platform::KeyEvent{' ', platform::scan::kSpace}}});
+    script.actions.push_back(
+        {refresh, platform::InputEvent{platform::KeyEvent{' ', platform::scan::kSpace}}});
   }
   script.lastRefresh = kKeyRefreshes + 1;
   return script;

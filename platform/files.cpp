@@ -80,7 +80,8 @@ void Files::OpenForBytes(std::string_view name, int number) {
   try {
     file = fileSystem_.Open(resolved, FileAccess::ReadWrite, true);
   } catch (const RunTimeError& refused) {
-    if (refused.Code() != ErrorCode::PathFileAccessError && refused.Code() != ErrorCode::PermissionDenied) throw;
+    if (refused.Code() != ErrorCode::PathFileAccessError && refused.Code() != ErrorCode::PermissionDenied)
+      throw;
     // A file that may not be written still opens for reading; writing it then fails.
     file = fileSystem_.Open(resolved, FileAccess::Read, false);
     if (!file) throw;
@@ -121,7 +122,8 @@ void Files::WriteWord(int number, std::int16_t value) {
   OpenFile& slot = Opened(number);
   if (!slot.writable) Raise(ErrorCode::PathFileAccessError);
   auto word = static_cast<std::uint16_t>(value);
-  std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>(word >> 8)};
+  std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(word & 0xFF),
+                                    static_cast<std::uint8_t>(word >> 8)};
   std::uint64_t lengthBefore = slot.file->Length();
   std::array<std::uint8_t, 2> oldBytes{};
   std::size_t oldCount = slot.file->ReadAt(slot.position, oldBytes);

@@ -26,7 +26,8 @@ bool Contains(const std::vector<std::uint16_t>& keys, std::uint16_t key) {
 std::optional<KeyEvent> CtrlLetterKey(char letter) {
   for (const LetterRow& row : kLetterRows) {
     if (std::size_t at = row.letters.find(letter); at != std::string_view::npos) {
-      return KeyEvent{static_cast<std::uint8_t>(letter - 'a' + 1), static_cast<std::uint8_t>(row.firstScan + at)};
+      return KeyEvent{static_cast<std::uint8_t>(letter - 'a' + 1),
+                      static_cast<std::uint8_t>(row.firstScan + at)};
     }
   }
   return std::nullopt;

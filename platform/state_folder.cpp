@@ -61,7 +61,8 @@ std::optional<std::string> StateFolderPath(const char* xdgStateHome, const char*
 std::unique_ptr<FileSystem> OpenStateFolder(std::ostream& terminal) {
   std::optional<std::string> path = StateFolderPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   if (path) return std::make_unique<StateFolder>(*path);
-  terminal << "zuzareve: no recovery journal (neither XDG_STATE_HOME nor HOME is set); unsaved painting is not kept\n";
+  terminal << "zuzareve: no recovery journal (neither XDG_STATE_HOME nor HOME is set); unsaved painting is "
+              "not kept\n";
   terminal.flush();
   return nullptr;
 }

@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libx11-dev libxext-dev libcli11-dev libpng-dev
   libpugixml-dev nlohmann-json3-dev zlib1g-dev libb64-dev tiled
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format-14
   xvfb xdotool x11-apps x11-utils imagemagick openbox wmctrl
   help2man man-db desktop-file-utils appstream shared-mime-info lintian dpkg-dev
 )

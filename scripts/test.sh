@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 # No folder includes one above it in the stack the README's layout shows.
 scripts/check_layers.sh
+# One format, the pinned formatter's.
+scripts/check_format.sh
 # Unoptimised with line tables: the sanitizers' reports name the lines, and the build
 # takes a third of the time an optimised one does, which matters on a small machine.
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O0 -g1" -DZUZAREVE_SANITIZE=ON >/dev/null

@@ -58,8 +58,8 @@ struct NamedButton {
   MouseButton button;
 };
 
-constexpr std::array<NamedButton, 3> kNamedButtons{{
-    {"left", MouseButton::Left}, {"right", MouseButton::Right}, {"middle", MouseButton::Middle}}};
+constexpr std::array<NamedButton, 3> kNamedButtons{
+    {{"left", MouseButton::Left}, {"right", MouseButton::Right}, {"middle", MouseButton::Middle}}};
 
 class Parser {
  public:
@@ -77,7 +77,8 @@ class Parser {
  private:
   void ParseLine(const std::string& line) {
     std::string_view content = line;
-    if (std::size_t hash = content.find('#'); hash != std::string_view::npos) content = content.substr(0, hash);
+    if (std::size_t hash = content.find('#'); hash != std::string_view::npos)
+      content = content.substr(0, hash);
     std::istringstream words{std::string(content)};
     std::string command;
     if (!(words >> command)) return;

@@ -19,7 +19,8 @@ struct FileCloser {
 }  // namespace
 
 bool WriteIndexedPng(const std::string& path, int widthPx, int heightPx, std::span<const std::uint8_t> pixels,
-                     std::span<const Rgb> palette, std::string& error, std::optional<std::uint8_t> clearColour) {
+                     std::span<const Rgb> palette, std::string& error,
+                     std::optional<std::uint8_t> clearColour) {
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) {
     error = std::strerror(errno);
@@ -43,7 +44,8 @@ bool WriteIndexedPng(const std::string& path, int widthPx, int heightPx, std::sp
   }
   png_init_io(png, file.get());
   png_set_IHDR(png, info, static_cast<png_uint_32>(widthPx), static_cast<png_uint_32>(heightPx), 8,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
   std::vector<png_byte> alphas(colours.size(), 255);
   if (clearColour && *clearColour < alphas.size()) {

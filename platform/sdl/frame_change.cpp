@@ -34,7 +34,8 @@ PictureAreas FrameChange::Update(const Frame& frame) {
     // A cursor that stays is painted over whatever changes beneath it; one that moves
     // changes where it was and where it is.
     PictureArea cursorArea = CursorArea(frame, cursor_);
-    if (frame.cursorShown != cursorShown_ || (frame.cursorShown && !SameCursorPlace(cursorArea, cursorArea_))) {
+    if (frame.cursorShown != cursorShown_ ||
+        (frame.cursorShown && !SameCursorPlace(cursorArea, cursorArea_))) {
       if (cursorShown_) areas.push_back(cursorArea_);
       if (frame.cursorShown) areas.push_back(cursorArea);
     }
@@ -60,12 +61,12 @@ void FrameChange::AddChangedPixels(const Video& video) {
 
 void FrameChange::AddChangedText(const Video& video) {
   for (int row = 0; row < Video::kTextRows; ++row) {
-    std::string_view before = std::string_view(text_).substr(static_cast<std::size_t>(row * Video::kTextColumns),
-                                                             Video::kTextColumns);
+    std::string_view before = std::string_view(text_).substr(
+        static_cast<std::size_t>(row * Video::kTextColumns), Video::kTextColumns);
     std::string_view after = video.TextRow(row + 1);
     if (before == after) continue;
-    AddDifferences(before.data(), after.data(), Video::kTextColumns, kCellGap, {row * kCellPx, (row + 1) * kCellPx},
-                   kCellPx, collector_);
+    AddDifferences(before.data(), after.data(), Video::kTextColumns, kCellGap,
+                   {row * kCellPx, (row + 1) * kCellPx}, kCellPx, collector_);
   }
 }
 

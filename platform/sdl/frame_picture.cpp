@@ -23,7 +23,9 @@ std::uint32_t Argb(Rgb colour) {
          colour.b;
 }
 
-std::size_t Index(const Picture& picture, int x, int y) { return static_cast<std::size_t>(y * picture.widthPx + x); }
+std::size_t Index(const Picture& picture, int x, int y) {
+  return static_cast<std::size_t>(y * picture.widthPx + x);
+}
 
 void PaintCursor(const Frame& frame, const CursorImage& cursor, const std::array<std::uint32_t, 16>& colours,
                  Picture& picture) {
@@ -38,10 +40,12 @@ void PaintCursor(const Frame& frame, const CursorImage& cursor, const std::array
   }
 }
 
-void PaintGraphics(const Frame& frame, const CursorImage& cursor, const PictureAreas& areas, Picture& picture) {
+void PaintGraphics(const Frame& frame, const CursorImage& cursor, const PictureAreas& areas,
+                   Picture& picture) {
   const Video& video = frame.video;
   std::array<std::uint32_t, 16> colours{};
-  for (std::size_t c = 0; c <= video.HighestColour(); ++c) colours[c] = Argb(video.ColourRgb(static_cast<std::uint8_t>(c)));
+  for (std::size_t c = 0; c <= video.HighestColour(); ++c)
+    colours[c] = Argb(video.ColourRgb(static_cast<std::uint8_t>(c)));
   for (const PictureArea& area : areas) {
     for (int y = area.rows.first; y < area.rows.last; ++y) {
       for (int x = area.columns.first; x < area.columns.last; ++x) {
@@ -59,7 +63,8 @@ void PaintCell(int row, int column, unsigned char ch, bool inverted, Picture& pi
   for (int v = 0; v < kCellPx; ++v) {
     auto bits = glyph[static_cast<std::size_t>(v)];
     for (int u = 0; u < kCellPx; ++u) {
-      picture.argb[Index(picture, column * kCellPx + u, row * kCellPx + v)] = (bits >> (7 - u)) & 1 ? ink : paper;
+      picture.argb[Index(picture, column * kCellPx + u, row * kCellPx + v)] =
+          (bits >> (7 - u)) & 1 ? ink : paper;
     }
   }
 }
@@ -71,7 +76,8 @@ void PaintText(const Frame& frame, const PictureArea& area, Picture& picture) {
     std::string_view text = frame.video.TextRow(row + 1);
     for (int column = area.columns.first / kCellPx; column * kCellPx < area.columns.last; ++column) {
       bool inverted = row == pointerRow && column == pointerColumn;
-      PaintCell(row, column, static_cast<unsigned char>(text[static_cast<std::size_t>(column)]), inverted, picture);
+      PaintCell(row, column, static_cast<unsigned char>(text[static_cast<std::size_t>(column)]), inverted,
+                picture);
     }
   }
 }

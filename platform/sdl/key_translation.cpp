@@ -55,11 +55,11 @@ constexpr std::array kAlwaysKeys{
 // Without Num Lock the keypad is the second set of arrow and editing keys; with it,
 // its digits come as typed text.
 constexpr std::array kKeypadKeys{
-    KeyMapping{SDLK_KP_8, Extended(scan::kUp)},       KeyMapping{SDLK_KP_2, Extended(scan::kDown)},
-    KeyMapping{SDLK_KP_4, Extended(scan::kLeft)},     KeyMapping{SDLK_KP_6, Extended(scan::kRight)},
-    KeyMapping{SDLK_KP_7, Extended(scan::kHome)},     KeyMapping{SDLK_KP_1, Extended(scan::kEnd)},
-    KeyMapping{SDLK_KP_9, Extended(scan::kPageUp)},   KeyMapping{SDLK_KP_3, Extended(scan::kPageDown)},
-    KeyMapping{SDLK_KP_0, Extended(scan::kInsert)},   KeyMapping{SDLK_KP_PERIOD, Extended(scan::kDelete)},
+    KeyMapping{SDLK_KP_8, Extended(scan::kUp)},     KeyMapping{SDLK_KP_2, Extended(scan::kDown)},
+    KeyMapping{SDLK_KP_4, Extended(scan::kLeft)},   KeyMapping{SDLK_KP_6, Extended(scan::kRight)},
+    KeyMapping{SDLK_KP_7, Extended(scan::kHome)},   KeyMapping{SDLK_KP_1, Extended(scan::kEnd)},
+    KeyMapping{SDLK_KP_9, Extended(scan::kPageUp)}, KeyMapping{SDLK_KP_3, Extended(scan::kPageDown)},
+    KeyMapping{SDLK_KP_0, Extended(scan::kInsert)}, KeyMapping{SDLK_KP_PERIOD, Extended(scan::kDelete)},
 };
 
 template <std::size_t N>

@@ -51,7 +51,8 @@ void WindowHost::Present(const Frame& frame) {
     ShowWindow();
   }
   // Over the black bars and outside the window the system's arrow shows instead.
-  Frame shown{frame.video, frame.cursorShown && window_->PointerOverPicture(), frame.pointerXPx, frame.pointerYPx};
+  Frame shown{frame.video, frame.cursorShown && window_->PointerOverPicture(), frame.pointerXPx,
+              frame.pointerYPx};
   PictureAreas changed = change_.Update(shown);
   if (!changed.empty()) {
     PaintFrame(shown, MouseCursor(), changed, picture_);

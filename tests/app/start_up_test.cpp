@@ -10,10 +10,11 @@ namespace {
 
 using testing_support::Play;
 
-const std::string kMissingFilesReport = std::string(kReportCredit) +
-                                        "\n\n"
-                                        "Zoba.tit, Zoba.dat, Zoba.cga, Zoba.ega and/or Zoba.roo aren't detected.\n"
-                                        "Please make sure you've put this program in your Zobarinka directory.\n";
+const std::string kMissingFilesReport =
+    std::string(kReportCredit) +
+    "\n\n"
+    "Zoba.tit, Zoba.dat, Zoba.cga, Zoba.ega and/or Zoba.roo aren't detected.\n"
+    "Please make sure you've put this program in your Zobarinka directory.\n";
 
 std::string RoomFileBytes() {
   std::string bytes(386 * 25 + 9 + 386, '\0');

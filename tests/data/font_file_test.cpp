@@ -61,7 +61,11 @@ TEST_F(FontItems, SeparatorsQuotesAndBlanks) {
       {"line feeds alone join lines", "u1\nd2\nr3\n", {"u1d2r3"}},
       {"a CR right after a dropped line feed is dropped too", "u1\n\rd2\r\n", {"u1d2"}},
       {"NUL bytes are dropped", std::string("u\0001\r\n\"d\0002\"", 10), {"u1", "d2"}},
-      {"an end-of-text byte ends the file", std::string("u1\r\n\x1A" "d2\r\n", 9), {"u1"}},
+      {"an end-of-text byte ends the file",
+       std::string("u1\r\n\x1A"
+                   "d2\r\n",
+                   9),
+       {"u1"}},
       {"blanks before the end of the file are no item", "u1\r\n   ", {"u1"}},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadAll(c.text), c.items) << c.what;

@@ -1,8 +1,9 @@
+#include "data/room_file.h"
+
 #include <gtest/gtest.h>
 
 #include <numeric>
 
-#include "data/room_file.h"
 #include "data/room_tables.h"
 #include "platform/run_time_error.h"
 #include "tests/support/faulty_file_system.h"
@@ -40,10 +41,12 @@ TEST_F(RoomFileTest, RoomsLieAtTheirOffsets) {
   for (int room : {1, 13, 25}) {
     ReadRoom(files, room, grid);
     auto offset = static_cast<std::size_t>(RoomCellsOffset(room));
-    auto first = static_cast<std::uint8_t>(bytes[offset]) | (static_cast<std::uint8_t>(bytes[offset + 1]) << 8);
+    auto first =
+        static_cast<std::uint8_t>(bytes[offset]) | (static_cast<std::uint8_t>(bytes[offset + 1]) << 8);
     EXPECT_EQ(static_cast<std::uint16_t>(grid.At(1, 1)), first) << room;
     std::size_t last = offset + 382;
-    auto lastCell = static_cast<std::uint8_t>(bytes[last]) | (static_cast<std::uint8_t>(bytes[last + 1]) << 8);
+    auto lastCell =
+        static_cast<std::uint8_t>(bytes[last]) | (static_cast<std::uint8_t>(bytes[last + 1]) << 8);
     EXPECT_EQ(static_cast<std::uint16_t>(grid.At(16, 12)), lastCell) << room;
   }
 }

@@ -230,7 +230,8 @@ TEST_F(ImageBlockTest, PlacementMatchesPixelByPixelPlacementOnRandomBlocks) {
   std::mt19937 random(20261222);
   auto upTo = [&](int most) { return std::uniform_int_distribution<int>(0, most)(random); };
   for (int trial = 0; trial < 400; ++trial) {
-    platform::ScreenMode mode = trial % 2 == 0 ? platform::ScreenMode::Colour16 : platform::ScreenMode::Colour4;
+    platform::ScreenMode mode =
+        trial % 2 == 0 ? platform::ScreenMode::Colour16 : platform::ScreenMode::Colour4;
     auto action = static_cast<PutAction>(trial / 2 % 5);
     screen.SetGraphicsMode(mode);
     for (std::uint8_t& pixel : video.Pixels()) pixel = static_cast<std::uint8_t>(upTo(video.HighestColour()));

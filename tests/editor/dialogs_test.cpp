@@ -209,8 +209,9 @@ TEST_P(Dialogs, TheCloseButtonIsAQuitRequestInTheLoopAndKeptAsOneByThePrompt) {
     std::optional<Exit> exit;
     bool written;
   };
-  for (const CloseCase& test : {CloseCase{"key y\n", Exit::Quit, true}, CloseCase{"key n\n", Exit::Quit, false},
-                                CloseCase{"key c\n", std::nullopt, false}}) {
+  for (const CloseCase& test :
+       {CloseCase{"key y\n", Exit::Quit, true}, CloseCase{"key n\n", Exit::Quit, false},
+        CloseCase{"key c\n", std::nullopt, false}}) {
     SCOPED_TRACE(test.answer);
     EditorRun& prompt = Start(std::string(kPaint) + "key right\nwait 2\nclose\nwait 3\nshot asking\n" +
                               test.answer + "wait 3\n");

@@ -82,17 +82,31 @@ TEST_F(FilesTest, ErrorNumbersOfNamesAndOpenFiles) {
   const std::vector<Case> cases = {
       {"missing file read", [&] { files.OpenForReading("NONE.DAT", 3); }, ErrorCode::FileNotFound},
       {"missing file deleted", [&] { files.DeleteFile("NONE.DAT"); }, ErrorCode::FileNotFound},
-      {"seek before the first byte", [&] { files.OpenForBytes("HERE.TXT", 4); files.SeekByte(4, 0); },
+      {"seek before the first byte",
+       [&] {
+         files.OpenForBytes("HERE.TXT", 4);
+         files.SeekByte(4, 0);
+       },
        ErrorCode::BadRecordNumber},
       {"forbidden character", [&] { files.OpenForBytes("A+B.TXT", 5); }, ErrorCode::BadFileName},
       {"control character", [&] { files.OpenForBytes("A\tB", 5); }, ErrorCode::BadFileName},
       {"wildcard when opening", [&] { files.OpenForReading("*.TXT", 5); }, ErrorCode::BadFileName},
-      {"drive that does not exist", [&] { files.OpenForReading("Q:HERE.TXT", 5); }, ErrorCode::DeviceUnavailable},
-      {"number already open", [&] { files.OpenForReading("HERE.TXT", 6); files.OpenForReading("HERE.TXT", 6); },
+      {"drive that does not exist", [&] { files.OpenForReading("Q:HERE.TXT", 5); },
+       ErrorCode::DeviceUnavailable},
+      {"number already open",
+       [&] {
+         files.OpenForReading("HERE.TXT", 6);
+         files.OpenForReading("HERE.TXT", 6);
+       },
        ErrorCode::FileAlreadyOpen},
-      {"deleting an open file", [&] { files.OpenForBytes("HERE.TXT", 7); files.DeleteFile("HERE.TXT"); },
+      {"deleting an open file",
+       [&] {
+         files.OpenForBytes("HERE.TXT", 7);
+         files.DeleteFile("HERE.TXT");
+       },
        ErrorCode::FileAlreadyOpen},
-      {"folder that does not exist", [&] { files.OpenForBytes("NOWHERE\\X.TXT", 8); }, ErrorCode::PathNotFound},
+      {"folder that does not exist", [&] { files.OpenForBytes("NOWHERE\\X.TXT", 8); },
+       ErrorCode::PathNotFound},
   };
   for (const Case& c : cases) EXPECT_EQ(testing_support::ErrorCodeOf(c.operation), c.expected) << c.what;
 }
@@ -153,7 +167,9 @@ TEST_F(FilesTest, ANameMissingUnderItsSpellingIsFoundInAnotherCase) {
 }
 
 TEST_F(FilesTest, TextReadingStopsAtAnEndOfTextByte) {
-  directory.Write("T.TXT", std::string("ab\x1A" "cd", 5));
+  directory.Write("T.TXT", std::string("ab\x1A"
+                                       "cd",
+                                       5));
   files.OpenForReading("T.TXT", 3);
   EXPECT_EQ(files.ReadByte(3), 'a');
   EXPECT_EQ(files.ReadByte(3), 'b');

@@ -187,8 +187,9 @@ Totals RunSessions(std::uint64_t firstSeed, std::uint64_t lastSeed, std::int64_t
             << totals.endedOnFullDisk << " on a full disk), " << totals.refreshes << " refreshes, "
             << totals.counts.saves << " saves, " << totals.counts.roomChanges << " room changes, "
             << totals.counts.paints << " paints, " << totals.counts.prompts << " prompts, "
-            << totals.counts.helpScreens << " help screens, " << totals.counts.takenBack << " undos and redos; " << totals.counts.inColour16
-            << " sessions in 16 colours, " << totals.counts.inColour4 << " in 4\n";
+            << totals.counts.helpScreens << " help screens, " << totals.counts.takenBack
+            << " undos and redos; " << totals.counts.inColour16 << " sessions in 16 colours, "
+            << totals.counts.inColour4 << " in 4\n";
   return totals;
 }
 
@@ -229,7 +230,8 @@ struct Unsaved {
 };
 
 Unsaved UnsavedIn(const editor::EditorState& editor, const Bytes& roomFile) {
-  if (!editor.dirtyFlag || editor.roomGrid.Cells() == CellsOf(roomFile, editor.currentRoom).Cells()) return {};
+  if (!editor.dirtyFlag || editor.roomGrid.Cells() == CellsOf(roomFile, editor.currentRoom).Cells())
+    return {};
   return {editor.currentRoom, editor.roomGrid};
 }
 
@@ -252,7 +254,8 @@ constexpr std::int64_t kSecondRefreshes = 70;
 // most a second before the kill.
 // True when the start brought back unsaved painting.
 bool RunKilledSession(std::uint64_t seed, Totals& totals) {
-  SCOPED_TRACE("seed " + std::to_string(seed) + "; repeat it with ZUZAREVE_PROOF_SEED=" + std::to_string(seed));
+  SCOPED_TRACE("seed " + std::to_string(seed) +
+               "; repeat it with ZUZAREVE_PROOF_SEED=" + std::to_string(seed));
   std::cerr << seed << ' ';
   std::mt19937_64 random(seed);
   bool powerCut = seed % 2 == 0;
@@ -262,7 +265,8 @@ bool RunKilledSession(std::uint64_t seed, Totals& totals) {
   testing_support::PowerCutFolder state;
   auto disk = platform::MakeDirectoryFileSystem(folder.Path());
   platform::headless::PlayScript session = RandomSession(seed);
-  session.lastRefresh = 20 + static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(session.lastRefresh));
+  session.lastRefresh =
+      20 + static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(session.lastRefresh));
   ScreenHistory history;
   RunOutcome killed = RunWatched(*disk, session, history, &state);
   if (powerCut) state.PowerCut(random() % 64);
@@ -277,10 +281,12 @@ bool RunKilledSession(std::uint64_t seed, Totals& totals) {
   Unsaved atKill = killed.ranOut ? UnsavedIn(killed.editor, roomFile) : Unsaved{};
   bool shown = back == atKill;
   for (const auto& [refresh, editor] : history.Shown()) {
-    if (powerCut && refresh + kSecondRefreshes + 1 >= killed.refreshes) shown = shown || back == UnsavedIn(editor, roomFile);
+    if (powerCut && refresh + kSecondRefreshes + 1 >= killed.refreshes)
+      shown = shown || back == UnsavedIn(editor, roomFile);
   }
   EXPECT_TRUE(shown) << "room " << back.room << " came back, room " << atKill.room << " was left unsaved"
-                     << (powerCut ? " (after a power cut)" : "") << "\n" << next.console;
+                     << (powerCut ? " (after a power cut)" : "") << "\n"
+                     << next.console;
   ++totals.sessions;
   totals.refreshes += killed.refreshes;
   return back.room != 0;
@@ -295,8 +301,8 @@ TEST(RandomSessions, AfterAKillTheRoomOnTheScreenComesBack) {
     std::cerr << "\n";
     return;
   }
-  for (std::uint64_t seed = kFirstKillSeed; totals.refreshes < RefreshesWanted() / 4 && !::testing::Test::HasFailure();
-       ++seed) {
+  for (std::uint64_t seed = kFirstKillSeed;
+       totals.refreshes < RefreshesWanted() / 4 && !::testing::Test::HasFailure(); ++seed) {
     broughtBack += RunKilledSession(seed, totals) ? 1 : 0;
   }
   std::cerr << "\n";

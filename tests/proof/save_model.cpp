@@ -158,14 +158,16 @@ void SaveModel::NoteHeldCodes(const data::RoomGrid& grid, bool newRoom) {
   for (std::size_t cell = 0; cell < heldCodes_.size(); ++cell) {
     std::vector<data::TileCode>& held = heldCodes_[cell];
     if (newRoom) held.clear();
-    if (std::find(held.begin(), held.end(), grid.Cells()[cell]) == held.end()) held.push_back(grid.Cells()[cell]);
+    if (std::find(held.begin(), held.end(), grid.Cells()[cell]) == held.end())
+      held.push_back(grid.Cells()[cell]);
   }
 }
 
 bool SaveModel::HeldBefore(const data::RoomGrid& grid, const std::vector<int>& cells) const {
   for (int cell : cells) {
     const std::vector<data::TileCode>& held = heldCodes_[static_cast<std::size_t>(cell)];
-    if (std::find(held.begin(), held.end(), grid.Cells()[static_cast<std::size_t>(cell)]) == held.end()) return false;
+    if (std::find(held.begin(), held.end(), grid.Cells()[static_cast<std::size_t>(cell)]) == held.end())
+      return false;
   }
   return true;
 }

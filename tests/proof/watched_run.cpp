@@ -91,7 +91,8 @@ RunOutcome RunWatched(platform::FileSystem& disk, platform::headless::PlayScript
   return outcome;
 }
 
-RunOutcome RunProgram(platform::FileSystem& disk, const std::string& script, platform::FileSystem* stateFolder) {
+RunOutcome RunProgram(platform::FileSystem& disk, const std::string& script,
+                      platform::FileSystem* stateFolder) {
   Watcher nobody;
   return RunWatched(disk, platform::headless::ParsePlayScript(script), nobody, stateFolder);
 }

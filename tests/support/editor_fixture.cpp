@@ -181,7 +181,8 @@ EditorRun::EditorRun(std::unique_ptr<testing_support::FaultyFileSystem> disk, Sc
 
 std::optional<editor::Exit> EditorRun::Loop() {
   std::optional<editor::Exit> exit;
-  if (!machine_.RunPart([this, &exit](app::Program&) { exit = editor::EditorLoop(session_); })) return std::nullopt;
+  if (!machine_.RunPart([this, &exit](app::Program&) { exit = editor::EditorLoop(session_); }))
+    return std::nullopt;
   return exit;
 }
 

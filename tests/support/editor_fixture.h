@@ -90,7 +90,8 @@ class EditorRun {
   std::vector<std::uint8_t> Pixels() const { return {Video().Pixels().begin(), Video().Pixels().end()}; }
 
  private:
-  EditorRun(std::unique_ptr<testing_support::FaultyFileSystem> disk, ScreenMode mode, const std::string& script);
+  EditorRun(std::unique_ptr<testing_support::FaultyFileSystem> disk, ScreenMode mode,
+            const std::string& script);
 
   std::map<std::string, testing_support::Shot> shots_;
   testing_support::FaultyFileSystem& disk_;

@@ -48,7 +48,8 @@ FaultyFileSystem::FaultyFileSystem(std::string directory)
 std::unique_ptr<platform::OsFile> FaultyFileSystem::Open(const std::string& name, platform::FileAccess access,
                                                          bool create) {
   bool refused = std::find(faults_.readOnly.begin(), faults_.readOnly.end(), name) != faults_.readOnly.end();
-  if (access == platform::FileAccess::ReadWrite && refused) platform::Raise(platform::ErrorCode::PathFileAccessError);
+  if (access == platform::FileAccess::ReadWrite && refused)
+    platform::Raise(platform::ErrorCode::PathFileAccessError);
   if (create && faults_.createFailure) {
     auto existing = inner_->Open(name, access, false);
     if (!existing) platform::Raise(*faults_.createFailure);

@@ -3,26 +3,14 @@
 #include <string>
 
 #include "app/build_settings.h"
-
 #include "tools/zoba/subcommand.h"
 
 namespace {
 
 constexpr std::array kSubcommands{
-    zoba::AddPlay,
-    zoba::AddRooms,
-    zoba::AddDiff,
-    zoba::AddRestore,
-    zoba::AddRecover,
-    zoba::AddDraw,
-    zoba::AddDemo,
-    zoba::AddSheet,
-    zoba::AddRender,
-    zoba::AddIcon,
-    zoba::AddCompletion,
-    zoba::AddExport,
-    zoba::AddImport,
-    zoba::AddCheck,
+    zoba::AddPlay,       zoba::AddRooms,  zoba::AddDiff,   zoba::AddRestore, zoba::AddRecover,
+    zoba::AddDraw,       zoba::AddDemo,   zoba::AddSheet,  zoba::AddRender,  zoba::AddIcon,
+    zoba::AddCompletion, zoba::AddExport, zoba::AddImport, zoba::AddCheck,
 };
 
 // A command line zoba cannot take, like any other failure of a tool.

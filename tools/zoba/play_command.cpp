@@ -57,8 +57,10 @@ int Play(const PlayOptions& options) {
 
 void AddPlay(CLI::App& zoba, int& exitStatus) {
   auto options = std::make_shared<PlayOptions>();
-  CLI::App* play = zoba.add_subcommand("play", "Run the editor headless on a script of input, on virtual time");
-  play->add_option("SCRIPT", options->script, "The script: one command a line, # starts a comment")->required();
+  CLI::App* play =
+      zoba.add_subcommand("play", "Run the editor headless on a script of input, on virtual time");
+  play->add_option("SCRIPT", options->script, "The script: one command a line, # starts a comment")
+      ->required();
   play->add_option("--dir", options->directory, "The game folder to run in (default: the current one)")
       ->check(CLI::ExistingDirectory);
   play->callback([options, &exitStatus] { exitStatus = Play(*options); });

@@ -73,9 +73,10 @@ void AddRender(CLI::App& zoba, int& exitStatus) {
       ->check(CLI::Range(1, kLargestScale));
   render->add_option("-o,--output", options->output,
                      "The picture to write (default: room-N.png or rooms.png in the current folder)");
-  render->add_option(
-      "--dir", options->directory,
-      "The game folder (default: the current one); labels use its ZOBA.DAT, else the console font")
+  render
+      ->add_option(
+          "--dir", options->directory,
+          "The game folder (default: the current one); labels use its ZOBA.DAT, else the console font")
       ->check(CLI::ExistingDirectory);
   render->callback([options, &exitStatus] {
     exitStatus = RunReportingErrors("render", [&] { return Render(*options); });

@@ -43,7 +43,8 @@ void Paste(const Picture& part, Picture& picture, int x, int y) {
 }
 
 Picture Scaled(const Picture& picture, int factor) {
-  Picture scaled{picture.widthPx * factor, picture.heightPx * factor, {}, picture.palette, picture.clearColour};
+  Picture scaled{
+      picture.widthPx * factor, picture.heightPx * factor, {}, picture.palette, picture.clearColour};
   scaled.pixels.reserve(static_cast<std::size_t>(scaled.widthPx) * static_cast<std::size_t>(scaled.heightPx));
   std::vector<std::uint8_t> row(static_cast<std::size_t>(scaled.widthPx));
   for (int y = 0; y < picture.heightPx; ++y) {

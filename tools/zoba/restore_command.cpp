@@ -23,7 +23,8 @@ int Restore(const RestoreOptions& options) {
   data::RoomGrid saved = WholeRoom(folder.Read(options.from), options.from, room);
   data::RoomGrid current = WholeRoom(folder.Read(options.into), options.into, room);
   int changed = 0;
-  for (std::size_t cell = 0; cell < saved.Cells().size(); ++cell) changed += saved.Cells()[cell] != current.Cells()[cell];
+  for (std::size_t cell = 0; cell < saved.Cells().size(); ++cell)
+    changed += saved.Cells()[cell] != current.Cells()[cell];
   if (changed > 0) folder.WriteRoom(options.into, room, saved);
   std::cout << "room " << room << ": " << changed << (changed == 1 ? " cell" : " cells") << " restored from "
             << options.from << " into " << options.into << "\n";

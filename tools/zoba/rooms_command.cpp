@@ -22,7 +22,8 @@ struct RoomsOptions {
 };
 
 void PrintText(std::ostream& out, int room, const data::RoomGrid& grid) {
-  out << "room " << room << " style " << data::RoomStyle(room) << " gems " << data::GemCountText(room) << "\n";
+  out << "room " << room << " style " << data::RoomStyle(room) << " gems " << data::GemCountText(room)
+      << "\n";
   for (int row = 1; row <= data::RoomGrid::kRows; ++row) {
     for (int column = 1; column <= data::RoomGrid::kColumns; ++column) {
       out << (column > 1 ? " " : "") << std::setw(2) << grid.At(column, row);
@@ -75,7 +76,8 @@ void AddRooms(CLI::App& zoba, int& exitStatus) {
   rooms->add_flag("--json", options->json, "JSON for scripts");
   rooms->add_option("--dir", options->directory, "The game folder (default: the current one)")
       ->check(CLI::ExistingDirectory);
-  rooms->callback([options, &exitStatus] { exitStatus = RunReportingErrors("rooms", [&] { return Rooms(*options); }); });
+  rooms->callback(
+      [options, &exitStatus] { exitStatus = RunReportingErrors("rooms", [&] { return Rooms(*options); }); });
 }
 
 }  // namespace zoba

@@ -39,8 +39,8 @@ void RequireValue(pugi::xml_node node, const char* attribute, bool holds, const 
 }
 
 void RequireNumber(pugi::xml_node node, const char* attribute, long long expected, const std::string& what) {
-  RequireValue(node, attribute, Integer(node.attribute(attribute).value()) == expected, std::to_string(expected),
-               what);
+  RequireValue(node, attribute, Integer(node.attribute(attribute).value()) == expected,
+               std::to_string(expected), what);
 }
 
 pugi::xml_document Parsed(std::string_view text, const std::string& what) {

@@ -24,7 +24,9 @@ const CursorImage kTinyArrow = ParseCursorImage("X.\nXO\n");
 
 class FramePictureTest : public ::testing::Test {
  protected:
-  std::uint32_t At(int x, int y) const { return picture.argb[static_cast<std::size_t>(y * picture.widthPx + x)]; }
+  std::uint32_t At(int x, int y) const {
+    return picture.argb[static_cast<std::size_t>(y * picture.widthPx + x)];
+  }
   void Paint(bool cursorShown, int xPx, int yPx) {
     PaintFrame(Frame{video, cursorShown, xPx, yPx}, kTinyArrow, {WholePicture(video)}, picture);
   }
@@ -101,8 +103,9 @@ std::string Describe(const PictureAreas& areas) {
   std::vector<std::pair<std::pair<int, int>, std::string>> described;
   for (const PictureArea& area : areas) {
     described.push_back({{area.rows.first, area.columns.first},
-                         "x " + std::to_string(area.columns.first) + ".." + std::to_string(area.columns.last) + " y " +
-                             std::to_string(area.rows.first) + ".." + std::to_string(area.rows.last)});
+                         "x " + std::to_string(area.columns.first) + ".." +
+                             std::to_string(area.columns.last) + " y " + std::to_string(area.rows.first) +
+                             ".." + std::to_string(area.rows.last)});
   }
   std::sort(described.begin(), described.end());
   std::string text;
@@ -112,7 +115,9 @@ std::string Describe(const PictureAreas& areas) {
 
 class FrameChangeTest : public ::testing::Test {
  protected:
-  std::string Update(bool cursorShown, int xPx, int yPx) { return Describe(change.Update({video, cursorShown, xPx, yPx})); }
+  std::string Update(bool cursorShown, int xPx, int yPx) {
+    return Describe(change.Update({video, cursorShown, xPx, yPx}));
+  }
 
   std::ostringstream console;
   Video video{console};

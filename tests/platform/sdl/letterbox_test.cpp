@@ -13,11 +13,11 @@ struct FitCase {
 
 TEST(Letterbox, FitsTheLargestCentredFourThreeArea) {
   const FitCase cases[] = {
-      {640, 480, {0, 0, 640, 480}},      // exactly 4:3
-      {1280, 720, {160, 0, 960, 720}},   // wide: bars left and right
-      {800, 800, {0, 100, 800, 600}},    // tall: bars above and below
-      {1281, 720, {160, 0, 960, 720}},   // an odd pixel left over goes to the right
-      {0, 0, {0, 0, 0, 0}},              // a minimised window
+      {640, 480, {0, 0, 640, 480}},     // exactly 4:3
+      {1280, 720, {160, 0, 960, 720}},  // wide: bars left and right
+      {800, 800, {0, 100, 800, 600}},   // tall: bars above and below
+      {1281, 720, {160, 0, 960, 720}},  // an odd pixel left over goes to the right
+      {0, 0, {0, 0, 0, 0}},             // a minimised window
   };
   for (const FitCase& c : cases) {
     Letterbox box = FitLetterbox(c.outputWidthPx, c.outputHeightPx);
@@ -40,9 +40,14 @@ TEST(Letterbox, MapsThePointerToScreenPixelsAndClampsAtTheEdges) {
   // 960x720 shows each screen pixel 3 output pixels wide and 3.6 high.
   const Letterbox box{160, 0, 960, 720};
   const PointerCase cases[] = {
-      {160, 0, 0, 0},          {162.9, 3.5, 0, 0},     {163, 3.6, 1, 1},
-      {160 + 3 * 51, 360, 51, 100},                    {1119.9, 719.9, 319, 199},
-      {1120, 720, 319, 199},   {100, 360, 0, 100},     {-40, -40, 0, 0},
+      {160, 0, 0, 0},
+      {162.9, 3.5, 0, 0},
+      {163, 3.6, 1, 1},
+      {160 + 3 * 51, 360, 51, 100},
+      {1119.9, 719.9, 319, 199},
+      {1120, 720, 319, 199},
+      {100, 360, 0, 100},
+      {-40, -40, 0, 0},
       {5000, 5000, 319, 199},
   };
   for (const PointerCase& c : cases) {

@@ -1,16 +1,16 @@
-#include "data/font_file.h"
+#include "tools/zoba/demo_font.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
+#include "data/font_file.h"
 #include "draw/draw_commands.h"
 #include "draw/glyph_table.h"
 #include "draw/screen.h"
-#include "tests/tools/zoba/demo_folder_fixture.h"
 #include "tests/support/temp_directory.h"
-#include "tools/zoba/demo_font.h"
+#include "tests/tools/zoba/demo_folder_fixture.h"
 #include "tools/zoba/demo_sources.h"
 
 namespace {

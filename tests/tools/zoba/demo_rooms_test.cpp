@@ -1,11 +1,10 @@
-#include "data/room_file.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <sstream>
 #include <string>
 
+#include "data/room_file.h"
 #include "data/room_tables.h"
 #include "draw/grid_geometry.h"
 #include "draw/room_markers.h"
@@ -71,8 +70,7 @@ TEST(DemoRooms, MarkersLieOverFloor) {
         bool marked = false;
         for (int v = 8; v < 16; ++v) {
           for (int u = 0; u < 16; ++u) {
-            marked =
-                marked || video.Pixel(draw::CellLeftPx(column) + u, draw::CellTopPx(row) + v) != 0;
+            marked = marked || video.Pixel(draw::CellLeftPx(column) + u, draw::CellTopPx(row) + v) != 0;
           }
         }
         if (!marked) continue;

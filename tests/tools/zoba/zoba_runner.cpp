@@ -31,8 +31,8 @@ CommandResult RunCommand(const std::string& commandLine, const std::string& stat
                       ("zoba-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
                          .string();
   std::string state = stateHome.empty() ? base + ".state" : stateHome;
-  std::string command = "XDG_STATE_HOME='" + state + "'; export XDG_STATE_HOME; ( " + commandLine + " ) >" + base +
-                        ".out 2>" + base + ".err";
+  std::string command = "XDG_STATE_HOME='" + state + "'; export XDG_STATE_HOME; ( " + commandLine + " ) >" +
+                        base + ".out 2>" + base + ".err";
   int status = std::system(command.c_str());
   CommandResult result;
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
