@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/cursor_image.h"
 #include "platform/run_time_error.h"
-#include "platform/sdl/cursor_image.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/video.h"
 
