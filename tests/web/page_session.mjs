@@ -1,0 +1,86 @@
+// The browser and the page for the tests: headless chromium (the system's), the page's
+// folder served on 127.0.0.1, and fresh storage for every session.
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+import {ServePage} from './static_server.mjs';
+import {InstallVirtualClock} from './virtual_clock.mjs';
+
+export const kPageFolder = process.env.ZUZAREVE_PAGE;
+export const kZoba = path.resolve(process.env.ZUZAREVE_ZOBA);
+export const kSourceFolder = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+// Long enough for the slowest machine; a wait ends as soon as its condition holds.
+export const kDeadlineMs = 30000;
+
+export async function OpenBrowser() {
+  const server = await ServePage(path.resolve(kPageFolder));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    // Root has no sandbox; the time of day is the play scripts'.
+    args: ['--no-sandbox', '--no-first-run'],
+    env: {...process.env, TZ: 'UTC'},
+  });
+  return {
+    server,
+    browser,
+    close: async () => {
+      await browser.close();
+      await server.close();
+    },
+  };
+}
+
+// A page of its own storage (an incognito context), on the virtual clock from clockIso.
+export async function OpenPage(session, clockIso, context) {
+  const page = await (context || (await session.browser.createBrowserContext())).newPage();
+  await page.setViewport({width: 1000, height: 800});
+  page.on('pageerror', failure => console.error('page error:', failure.message));
+  await page.evaluateOnNewDocument(InstallVirtualClock, clockIso);
+  await page.goto(session.server.url);
+  await EditorWaiting(page);
+  return page;
+}
+
+// The editor has started and waits for its clock or for input.
+export async function EditorWaiting(page) {
+  await page.waitForFunction(() => window.zzVirtualClock.pending() > 0 || document.body.dataset.ended,
+                             {timeout: kDeadlineMs});
+}
+
+export function TempFolder(name) {
+  return fs.mkdtempSync(path.join(os.tmpdir(), 'zuzareve-page-' + name + '-'));
+}
+
+// zoba play of the script on a fresh demo folder; its shots land in the returned folder.
+export function PlayHeadless(scriptText) {
+  const folder = TempFolder('game');
+  const shots = TempFolder('shots');
+  execFileSync(kZoba, ['demo', '--force', folder]);
+  fs.writeFileSync(path.join(shots, 'script.play'), scriptText);
+  let status = 0;
+  try {
+    execFileSync(kZoba, ['play', 'script.play', '--dir', folder], {
+      cwd: shots,
+      env: {...process.env, XDG_STATE_HOME: TempFolder('state')},
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
+  } catch (failure) {
+    status = failure.status;
+  }
+  return {folder, shots, status};
+}
+
+// The canvas's pixels, as red, green and blue bytes.
+export async function CanvasRgb(page) {
+  const [width, height, text] = await page.$eval('#screen', canvas => {
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < rgba.length; i += 4) text += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
+    return [canvas.width, canvas.height, btoa(text)];
+  });
+  return {width, height, rgb: new Uint8Array(Buffer.from(text, 'base64'))};
+}
