@@ -101,7 +101,7 @@ async function Stop() {
   if (!running) return;
   const stopping = running;
   stopping.module.zzStopRequested = true;
-  if (stopping.module.zzWakeOnInput) stopping.module.zzWakeOnInput();
+  if (stopping.module.zzWakeToStop) stopping.module.zzWakeToStop();
   await stopping.ended;
 }
 
@@ -126,6 +126,7 @@ async function Start(folder) {
   });
   Say('Game folder: ' + folder.path);
   await createZuzareve(module);
+  document.body.dataset.folder = folder.path;
   canvas.focus();
 }
 

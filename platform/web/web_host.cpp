@@ -29,17 +29,20 @@ EM_JS(double, MidnightOffsetMillis, (), {
   return (now.getTime() - midnight.getTime()) - performance.now();
 });
 
-// Resolves after millis (none when negative), or at the next input when asked to.
+// Resolves after millis (none when negative), at the next input when asked to, and when
+// the page stops the editor.
 EM_ASYNC_JS(void, WaitMillis, (double millis, int endOnInput), {
   await new Promise(resolve => {
     let timer = null;
     const done = () => {
       if (timer !== null) clearTimeout(timer);
       Module.zzWakeOnInput = null;
+      Module.zzWakeToStop = null;
       resolve();
     };
     if (millis >= 0) timer = setTimeout(done, millis);
     if (endOnInput) Module.zzWakeOnInput = done;
+    Module.zzWakeToStop = done;
   });
 });
 
@@ -180,16 +183,17 @@ void WebHost::SleepUntilMicros(std::int64_t micros) {
   // A timer may fire a little early: then it waits again.
   for (std::int64_t now = NowMicros(); now < micros; now = NowMicros()) {
     WaitMillis(static_cast<double>(micros - now) / 1000.0, 0);
+    EndIfStopped();
   }
-  EndIfStopped();
 }
 
 void WebHost::WaitForInputUntilMicros(std::int64_t micros) {
   if (micros == kNoDeadline && arrived_.empty()) WaitMillis(-1, 1);
+  EndIfStopped();
   for (std::int64_t now = NowMicros(); now < micros && arrived_.empty(); now = NowMicros()) {
     WaitMillis(static_cast<double>(micros - now) / 1000.0, 1);
+    EndIfStopped();
   }
-  EndIfStopped();
 }
 
 void WebHost::Present(const Frame& frame) {

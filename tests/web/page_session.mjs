@@ -6,6 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+import * as screens from './screens.mjs';
 import {ServePage} from './static_server.mjs';
 import {InstallVirtualClock} from './virtual_clock.mjs';
 
@@ -34,44 +35,48 @@ export async function OpenBrowser() {
   };
 }
 
-// A page of its own storage (an incognito context), on the virtual clock from clockIso.
-export async function OpenPage(session, clockIso, context) {
+// A page on the virtual clock from clockIso, with storage of its own (a fresh incognito
+// context) or of the context given; it is ready when the editor has started in folder.
+export async function OpenPage(session, clockIso, {context, folder} = {}) {
   const page = await (context || (await session.browser.createBrowserContext())).newPage();
   await page.setViewport({width: 1000, height: 800});
   page.on('pageerror', failure => console.error('page error:', failure.message));
   await page.evaluateOnNewDocument(InstallVirtualClock, clockIso);
   await page.goto(session.server.url);
-  await EditorWaiting(page);
+  await EditorWaiting(page, folder);
   return page;
 }
 
-// The editor has started and waits for its clock or for input.
-export async function EditorWaiting(page) {
-  await page.waitForFunction(() => window.zzVirtualClock.pending() > 0 || document.body.dataset.ended,
-                             {timeout: kDeadlineMs});
+// The editor has started in the folder and waits for its clock or for input.
+export async function EditorWaiting(page, folderPath = '/browser-storage/demo') {
+  await page.waitForFunction(folder => document.body.dataset.folder === folder &&
+                                           (window.zzVirtualClock.pending() > 0 || document.body.dataset.ended),
+                             {timeout: kDeadlineMs}, folderPath);
 }
 
 export function TempFolder(name) {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'zuzareve-page-' + name + '-'));
 }
 
-// zoba play of the script on a fresh demo folder; its shots land in the returned folder.
-export function PlayHeadless(scriptText) {
-  const folder = TempFolder('game');
+// zoba play of the script on a fresh demo folder, or on the game folder and state folder
+// of an earlier run; its shots land in the returned folder.
+export function PlayHeadless(scriptText, earlier) {
+  const folder = earlier ? earlier.folder : TempFolder('game');
+  const state = earlier ? earlier.state : TempFolder('state');
   const shots = TempFolder('shots');
-  execFileSync(kZoba, ['demo', '--force', folder]);
+  if (!earlier) execFileSync(kZoba, ['demo', '--force', folder]);
   fs.writeFileSync(path.join(shots, 'script.play'), scriptText);
   let status = 0;
   try {
     execFileSync(kZoba, ['play', 'script.play', '--dir', folder], {
       cwd: shots,
-      env: {...process.env, XDG_STATE_HOME: TempFolder('state')},
+      env: {...process.env, XDG_STATE_HOME: state},
       stdio: ['ignore', 'pipe', 'pipe'],
     });
   } catch (failure) {
     status = failure.status;
   }
-  return {folder, shots, status};
+  return {folder, state, shots, status};
 }
 
 // The canvas's pixels, as red, green and blue bytes.
@@ -83,4 +88,30 @@ export async function CanvasRgb(page) {
     return [canvas.width, canvas.height, btoa(text)];
   });
   return {width, height, rgb: new Uint8Array(Buffer.from(text, 'base64'))};
+}
+
+const cursor = screens.ReadCursor(path.join(kSourceFolder, 'assets/mouse-cursor.txt'));
+const font = screens.ReadConsoleFont(path.join(kSourceFolder, 'assets/console-font.txt'));
+
+// The pictures the canvas may show at a shot: the screen as zoba play took it, with or
+// without the cursor at the pointer.
+function Expected(shots, name, pointer) {
+  const picture = path.join(shots, name + '.png');
+  if (fs.existsSync(picture)) {
+    const screen = screens.PictureRgb(screens.ReadIndexedPng(picture));
+    return [screen, screens.WithCursor(screen, cursor, pointer.xPx, pointer.yPx)];
+  }
+  const rows = fs.readFileSync(path.join(shots, name + '.txt'), 'latin1').split('\n');
+  const screen = screens.TextScreenRgb(rows, font);
+  return [screen, screens.WithTextCursor(screen, pointer.xPx, pointer.yPx)];
+}
+
+// How the canvas differs from zoba play's shot of that name, or nothing; on a difference
+// the page as it looked is left beside the shot as NAME-ACTUAL.png.
+export async function ShotDifference(page, shots, name, pointer) {
+  const canvas = await CanvasRgb(page);
+  const differences = Expected(shots, name, pointer).map(expected => screens.FirstDifference(expected, canvas));
+  if (!differences.every(Boolean)) return null;
+  await page.screenshot({path: path.join(shots, name + '-ACTUAL.png')});
+  return `shot ${name} (${shots}): ${differences.join('; with the cursor: ')}`;
 }

@@ -2,6 +2,13 @@
 // keyboard and mouse, each input and shot at its refresh on the page's virtual clock.
 import {RefreshStartMicros} from './virtual_clock.mjs';
 
+// The start of a session: past the title into the editor in a mode, the pointer moved.
+export const kToEditor = mode => `clock 12:00:00\nwait 20\nkey space\nwait 10\nkey ${mode}\nwait 10\nmove 160 100\nwait 2\n`;
+// Left: the third tile of the palette; right: the fifth; then a drag with each button.
+export const kPainting = `click left 17 45\nwait 2\nclick right 34 77\nwait 2\n` +
+                  `move 60 20\npress left\nwait 2\nmove 120 40\nwait 2\nmove 200 40\nwait 2\nrelease left\nwait 2\n` +
+                  `move 100 150\npress right\nwait 2\nmove 100 180\nwait 2\nrelease right\nwait 2\nmove 250 120\nwait 2\n`;
+
 const kKeyNames = {
   esc: 'Escape', enter: 'Enter', space: ' ', tab: 'Tab', backspace: 'Backspace',
   up: 'ArrowUp', down: 'ArrowDown', left: 'ArrowLeft', right: 'ArrowRight',
@@ -60,12 +67,13 @@ async function Input(page, pointer, [command, ...given]) {
   throw new Error('a play-script command the page has no input for: ' + command);
 }
 
-// Runs the script; at each shot, onShot(name, pointer) reads the canvas. The input of a
-// refresh arrives as that refresh begins, after its shot, as the headless host gives it.
-export async function PlayOnPage(page, script, onShot) {
+// Runs the script on the editor that has just started; at each shot, onShot(name, pointer)
+// reads the canvas. The input of a refresh arrives as that refresh begins, after its
+// shot, as the headless host gives it.
+export async function PlayOnPage(page, script, onShot = async () => {}) {
   // The mouse driver's reset puts the pointer in the middle of the screen.
   const pointer = {xPx: 160, yPx: 100};
-  const start = await page.evaluate(() => window.zzVirtualClock.startMicros);
+  const start = await page.evaluate(() => window.zzVirtualClock.nowMicros());
   for (const action of script.actions) {
     await page.evaluate(micros => window.zzVirtualClock.moveTo(micros, false), RefreshStartMicros(start, action.refresh));
     if (action.shot) await onShot(action.shot, {...pointer});

@@ -34,6 +34,7 @@ export function InstallVirtualClock(startIso) {
     startMicros: kStartMicros,
     // The page's code is waiting for a timer.
     pending: () => timers.size,
+    nowMicros: () => nowMicros,
     // Runs the timers due before micros (with through, at it as well) in order, each at
     // its time, and then stands at micros.
     async moveTo(micros, through) {
