@@ -14,7 +14,7 @@ source_root=$PWD
 build_root=$(cd "${1:-build-test}" && pwd)
 
 # Each folder, then the folders below it that its files may include besides their own.
-# "hosts" stands for every folder of platform/ in this list.
+# "X/*" stands for every folder directly in X: the hosts in platform/, the rooms of zoba.
 stack=(
   "platform:"
   "platform/headless: platform"
@@ -23,12 +23,10 @@ stack=(
   "data: platform"
   "draw: data platform"
   "editor: draw data platform"
-  "app: editor draw data platform hosts"
-  "tools/zoba: app editor draw data platform platform/headless"
+  "app: editor draw data platform platform/*"
+  "tools/zoba/*: tools/zoba/* app editor draw data platform platform/headless"
 )
-
-hosts=$(printf '%s\n' "${stack[@]}" | sed -n 's|^\(platform/[^:]*\):.*|\1|p' | tr '\n' ' ')
-table=$(printf '%s\n' "${stack[@]}" | sed "s|\bhosts\b|$hosts|")
+table=$(printf '%s\n' "${stack[@]}")
 
 mapfile -t depfiles < <(find "$build_root" -name '*.o.d' | sort)
 if [ ${#depfiles[@]} -eq 0 ] || ! printf '%s\n' "${depfiles[@]}" | grep -q '/headers-alone/'; then
@@ -50,7 +48,7 @@ BEGIN {
 }
 function starts(text, prefix) { return substr(text, 1, length(prefix)) == prefix }
 function beside(path) { return path ~ /^(tests|bench|fuzz)\// }
-function dir(path) { sub(/\/[^\/]*$/, "", path); return path }
+function dir(path) { return sub(/\/[^\/]*$/, "", path) ? path : "." }
 # The path inside the project, and whether the build made it; empty outside the project.
 function relative(path) {
   made = 0
@@ -64,20 +62,26 @@ function relative(path) {
   if (starts(path, source_root "/")) return substr(path, length(source_root) + 2)
   return ""
 }
-# The folder of the stack a file belongs to: its own folder for a source, the deepest
-# folder that holds it for a file the build made; "beside" or "" (no place) otherwise.
+# The line of the stack a folder has: its own, or that of "X/*" for a folder in X.
+function place(folder) {
+  if (folder in stacked) return folder
+  if ((dir(folder) "/*") in stacked) return dir(folder) "/*"
+  return ""
+}
+# The line of the stack a file belongs to: its own folder's for a source, that of the
+# deepest folder that holds it for a file the build made; "" when it has no place.
 function layer(path, is_made) {
-  if (beside(path)) return "beside"
-  if (!is_made) return (dir(path) in stacked) ? dir(path) : ""
-  best = ""
-  for (folder in stacked) {
-    if (starts(path, folder "/") && length(folder) > length(best)) best = folder
-  }
-  return best
+  folder = dir(path)
+  if (!is_made) return place(folder)
+  for (; folder != "."; folder = dir(folder)) if (place(folder) != "") return place(folder)
+  return ""
 }
 function may_include(from, to) {
   count = split(allowed[from], permitted, " ")
-  for (k = 1; k <= count; k++) if (permitted[k] == to) return 1
+  for (k = 1; k <= count; k++) {
+    if (permitted[k] == to) return 1
+    if (permitted[k] ~ /\/\*$/ && dir(to) "/*" == permitted[k]) return 1
+  }
   return 0
 }
 function check(words, count) {
@@ -94,7 +98,8 @@ function check(words, count) {
     target = relative(words[w])
     if (target == "") continue
     target_layer = layer(target, made)
-    if (target_layer == "" && !beside(target)) {
+    if (beside(target)) target_layer = "beside"
+    if (target_layer == "") {
       print target ": the folder " dir(target) " has no place in scripts/check_layers.sh"
     } else if (!may_include(source_layer, target_layer)) {
       print source " reaches " target ": " source_layer " may include only " allowed[source_layer]
