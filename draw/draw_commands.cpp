@@ -18,7 +18,7 @@ struct Direction {
   std::int8_t dy;
 };
 
-constexpr std::array<Direction, 8> kDirections{{
+constexpr auto kDirections = std::to_array<Direction>({
     {'u', 0, -1},
     {'d', 0, 1},
     {'l', -1, 0},
@@ -27,7 +27,7 @@ constexpr std::array<Direction, 8> kDirections{{
     {'f', 1, 1},
     {'g', -1, 1},
     {'h', -1, -1},
-}};
+});
 
 constexpr int kFullTurnDegrees = 360;
 constexpr int kQuarterTurnDegrees = 90;
