@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
   }
   if (!place.empty() && !EnterStartFolder(place)) return kUsageError;
 
-  platform::sdl::WindowHost host(std::cerr, {kWindowIconPx, app::kWindowIconRgba});
+  platform::sdl::WindowHost host(std::cerr, std::string(app::DesktopId),
+                                 {kWindowIconPx, app::kWindowIconRgba});
   auto currentDirectory = platform::MakeDirectoryFileSystem(".");
   const char* comspec = std::getenv("COMSPEC");
   platform::Pc pc(host, *currentDirectory, std::cout, {true, comspec ? comspec : ""});

@@ -19,8 +19,8 @@ constexpr std::int64_t kInterruptCheckMicros = 1'000'000;
 
 }  // namespace
 
-WindowHost::WindowHost(std::ostream& errors, const WindowIcon& icon)
-    : errors_(errors), icon_(icon), windowFailure_(StartVideo()), change_(MouseCursor()) {
+WindowHost::WindowHost(std::ostream& errors, const std::string& desktopId, const WindowIcon& icon)
+    : errors_(errors), icon_(icon), windowFailure_(StartVideo(desktopId)), change_(MouseCursor()) {
   if (windowFailure_.empty()) MakeWindow();
 }
 

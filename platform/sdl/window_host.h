@@ -28,8 +28,8 @@ class SdlWindow;
 class WindowHost final : public Host {
  public:
   // Reports why no window could be opened on errors, then stops the program with
-  // HostStopped{1}.
-  WindowHost(std::ostream& errors, const WindowIcon& icon);
+  // HostStopped{1}. The window carries the menu entry's desktopId and the icon.
+  WindowHost(std::ostream& errors, const std::string& desktopId, const WindowIcon& icon);
   ~WindowHost() override;
 
   void PollEvents(std::vector<InputEvent>& events) override;

@@ -3,14 +3,15 @@
 # folder (a name with a blank) or its ZOBA.ROO, it opens that game, and Esc on the title
 # screen quits with the quit screen, exit 0; the folder it was started in gets no file.
 # Started with no terminal in an empty folder, it shows the missing-file report in a
-# message box, and exits 53 once the box is closed.
+# message box, and exits 53 once the box is closed. Its window's class is the menu
+# entry's desktop id, so that a dock groups the two.
 #
-#   start_place.sh ZUZAREVE ZOBA WORKDIR
+#   DESKTOP_ID=ID start_place.sh ZUZAREVE ZOBA WORKDIR
 set -eu
 
 . "$(dirname "$0")/virtual_display.sh"
 . "$(dirname "$0")/drive_window.sh"
-require_tools Xvfb xdotool xwininfo import setsid
+require_tools Xvfb xdotool xwininfo xprop import setsid
 
 absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
 zuzareve=$(absolute "$1")
@@ -36,6 +37,8 @@ quit_on_title() {
   (cd "$work/elsewhere" && exec "$zuzareve" "$1" >"$work/stdout.txt" 2>"$work/stderr.txt") &
   program=$!
   focus_program_window
+  class=$(xprop -id "$window" WM_CLASS)
+  [ "$class" = "WM_CLASS(STRING) = \"$DESKTOP_ID\", \"$DESKTOP_ID\"" ] || fail "the window's class: $class"
   # The first key ends the title's marquee, Esc on the menu quits.
   press_until_end Escape
   wait_for_end "after Esc on the title screen of $1"
