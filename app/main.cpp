@@ -17,6 +17,7 @@
 #include "platform/sdl/report_box.h"
 #include "platform/sdl/window_host.h"
 #include "platform/state_folder.h"
+#include "platform/terminal.h"
 
 namespace app {
 // The program's icon, drawn from the demo tiles at build time.
@@ -63,9 +64,12 @@ int main(int argc, char** argv) {
   platform::Pc pc(host, *currentDirectory, std::cout, {true, comspec ? comspec : ""});
   std::unique_ptr<platform::FileSystem> stateFolder = platform::OpenStateFolder(std::cerr);
   return app::RunZuzareve(pc,
-                          [](const std::string& report) {
+                          [&host, &pc](const std::string& report) {
                             std::cout.flush();
-                            platform::sdl::ShowReportNobodyReads(report);
+                            if (platform::StartedFromTerminal()) return;
+                            // A display without the box's fonts still shows the window,
+                            // and in it the report as the PC showed it.
+                            if (!platform::sdl::ShowReportBox(report)) host.ShowUntilAnswered(pc.Display());
                           },
                           {stateFolder.get(), &std::cerr});
 }

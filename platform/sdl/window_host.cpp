@@ -17,6 +17,11 @@ constexpr int kNoDisplayStatus = 1;
 // from the terminal this often.
 constexpr std::int64_t kInterruptCheckMicros = 1'000'000;
 
+bool Answers(const InputEvent& event) {
+  if (const auto* button = std::get_if<ButtonEvent>(&event)) return button->down;
+  return std::holds_alternative<KeyEvent>(event) || std::holds_alternative<CloseEvent>(event);
+}
+
 }  // namespace
 
 WindowHost::WindowHost(std::ostream& errors, const std::string& desktopId, const WindowIcon& icon)
@@ -95,6 +100,23 @@ void WindowHost::TakeWindowEvents(std::vector<InputEvent>& events) {
     if (request.toggleFullscreen) window_->ToggleFullscreen();
     if (request.pointerLeft) window_->PointerLeft();
     redrawDue_ = redrawDue_ || request.redraw;
+  }
+}
+
+bool WindowHost::ShowUntilAnswered(const Video& textScreen) {
+  if (!window_) return false;
+  if (!shown_) ShowWindow();
+  PointerEvent pointer{0, 0};
+  std::vector<InputEvent> events;
+  for (;;) {
+    Present({textScreen, true, pointer.xPx, pointer.yPx});
+    events.clear();
+    PollEvents(events);
+    for (const InputEvent& event : events) {
+      if (Answers(event)) return true;
+      if (const auto* moved = std::get_if<PointerEvent>(&event)) pointer = *moved;
+    }
+    WaitForInputUntilMicros(kNoDeadline);
   }
 }
 

@@ -39,6 +39,11 @@ class WindowHost final : public Host {
   void WaitForInputUntilMicros(std::int64_t micros) override;
   void Present(const Frame& frame) override;
 
+  // Shows the text screen in the window until a key, a click or the close button answers
+  // it: the report that ends the program, where no message box can show it. False, doing
+  // nothing, when there is no window to show it in.
+  bool ShowUntilAnswered(const Video& textScreen);
+
  private:
   void MakeWindow();
   void ShowWindow();
