@@ -110,11 +110,12 @@ tile_other_than() {
   done
 }
 
-# Starts zuzareve in the game folder, waits for its window and gives it the keyboard, as
+# Starts zuzareve in the game folder (named: without a terminal, no place is the game
+# folder used last), waits for its window and gives it the keyboard, as
 # a window manager does for a new window.
 open_window() {
   # The graphics and display libraries keep some memory until the process ends.
-  (cd "$game" && ASAN_OPTIONS=detect_leaks=0 exec "$zuzareve" >"$work/stdout.txt" 2>"$work/stderr.txt") &
+  (cd "$game" && ASAN_OPTIONS=detect_leaks=0 exec "$zuzareve" "$game" >"$work/stdout.txt" 2>"$work/stderr.txt") &
   program=$!
   focus_program_window
   window_geometry "$window"
