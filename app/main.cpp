@@ -16,6 +16,7 @@
 #include "app/start_folder.h"
 #include "app/zuzareve.h"
 #include "platform/file_system.h"
+#include "platform/host.h"
 #include "platform/pc.h"
 #include "platform/run_time_error.h"
 #include "platform/sdl/report_box.h"
@@ -50,6 +51,18 @@ bool EnterStartFolder(const std::string& place) {
     std::cerr << "zuzareve: " << error.what() << '\n';
   }
   return false;
+}
+
+// Before anything is made: a program that cannot show itself leaves no backup and no
+// recovery folder behind. False, after one line on standard error, when it cannot.
+bool OpenHost(platform::Host& host) {
+  try {
+    host.Open();
+    return true;
+  } catch (const platform::HostOpenFailed& failure) {
+    std::cerr << "zuzareve: " << failure.what() << '\n';
+    return false;
+  }
 }
 
 // A start from the desktop menu with no place goes to the game folder used last or to
@@ -105,8 +118,8 @@ int main(int argc, char** argv) {
   }
   if (!place.empty() && !EnterStartFolder(place)) return kUsageError;
 
-  platform::sdl::WindowHost host(std::cerr, std::string(app::DesktopId),
-                                 {kWindowIconPx, app::kWindowIconRgba});
+  platform::sdl::WindowHost host(std::string(app::DesktopId), {kWindowIconPx, app::kWindowIconRgba});
+  if (!OpenHost(host)) return kUsageError;
   std::unique_ptr<platform::FileSystem> stateFolder = platform::OpenStateFolder(std::cerr);
   // From a terminal, no place means the folder the user is in.
   if (place.empty() && !platform::StartedFromTerminal() && !EnterMenuStartFolder(stateFolder.get())) {
