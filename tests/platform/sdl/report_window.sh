@@ -1,29 +1,16 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # A report without a terminal on an X server that has only its built-in fonts, where no
 # message box can be shown: the window shows it on the text screen, as the PC showed it,
 # until a key, a click or the close button answers; the exit status is then the
 # report's number (53 for a folder without the game's files).
 #
 #   report_window.sh ZUZAREVE ZOBA WORKDIR
-set -eu
-
-. "$(dirname "$0")/virtual_display.sh"
 . "$(dirname "$0")/drive_window.sh"
-. "$(dirname "$0")/window_geometry.sh"
-require_tools Xvfb xdotool xwininfo import setsid
+require_tools Xvfb xdotool xwininfo import setsid wmctrl
 
-absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
-zuzareve=$(absolute "$1")
-work=$(absolute "$3")
-
-rm -rf "$work"
-mkdir -p "$work"
-export XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 VIRTUAL_DISPLAY_ARGS="-fp built-ins"
-start_virtual_display "$work"
+begin_window_test "$1" "$2" "$3"
 start_window_manager "$work"
-program=
-stop_at_exit '[ -n "$program" ] && kill "$program" 2>/dev/null || true'
 # The graphics and display libraries keep some memory until the process ends.
 ASAN_OPTIONS=detect_leaks=0
 export ASAN_OPTIONS
