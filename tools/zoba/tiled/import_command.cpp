@@ -5,8 +5,8 @@
 #include <memory>
 #include <sstream>
 
-#include "app/start_up.h"
 #include "data/game_file_names.h"
+#include "data/room_backup.h"
 #include "data/room_file.h"
 #include "platform/files.h"
 #include "platform/run_time_error.h"
@@ -34,10 +34,9 @@ struct RoomChange {
 // As at the editor's first start: a missing or empty backup receives the room file as
 // it was before anything is written to it.
 void KeepBackup(platform::Files& files, const std::vector<std::uint8_t>& roomFile) {
-  files.OpenForBytes(data::kBackupFileName, app::kBackupFileNumber);
-  bool empty = files.FileLength(app::kBackupFileNumber) == 0;
-  files.CloseFile(app::kBackupFileNumber);
-  if (empty) files.System().Replace(files.ResolveName(data::kBackupFileName), roomFile);
+  data::OpenBackup(files);
+  data::MakeBackupWhenEmpty(
+      files, [&] { files.System().Replace(files.ResolveName(data::kBackupFileName), roomFile); });
 }
 
 // Rethrows a failure of the platform layer as a tool's error that names the file.
