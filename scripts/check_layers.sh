@@ -15,13 +15,15 @@ declare -A allowed=(
   [draw]="draw data platform"
   [editor]="editor draw data platform"
   [app]="app editor draw data platform platform/headless platform/sdl"
-  [tools/zoba/folder]="tools/zoba/folder tools/zoba/demo tools/zoba/rooms tools/zoba/tiled tools/zoba/recovery tools/zoba/play tools/zoba/command_line app editor draw data platform platform/headless"
-  [tools/zoba/demo]="tools/zoba/folder tools/zoba/demo tools/zoba/rooms tools/zoba/tiled tools/zoba/recovery tools/zoba/play tools/zoba/command_line app editor draw data platform platform/headless"
-  [tools/zoba/rooms]="tools/zoba/folder tools/zoba/demo tools/zoba/rooms tools/zoba/tiled tools/zoba/recovery tools/zoba/play tools/zoba/command_line app editor draw data platform platform/headless"
-  [tools/zoba/tiled]="tools/zoba/folder tools/zoba/demo tools/zoba/rooms tools/zoba/tiled tools/zoba/recovery tools/zoba/play tools/zoba/command_line app editor draw data platform platform/headless"
-  [tools/zoba/recovery]="tools/zoba/folder tools/zoba/demo tools/zoba/rooms tools/zoba/tiled tools/zoba/recovery tools/zoba/play tools/zoba/command_line app editor draw data platform platform/headless"
-  [tools/zoba/play]="tools/zoba/folder tools/zoba/demo tools/zoba/rooms tools/zoba/tiled tools/zoba/recovery tools/zoba/play tools/zoba/command_line app editor draw data platform platform/headless"
-  [tools/zoba/command_line]="tools/zoba/folder tools/zoba/demo tools/zoba/rooms tools/zoba/tiled tools/zoba/recovery tools/zoba/play tools/zoba/command_line app editor draw data platform platform/headless"
+  # zoba's folders stack the same way: a family of subcommands sees the shared command
+  # line and folder, and the families it draws on.
+  [tools/zoba/folder]="tools/zoba/folder app editor draw data platform platform/headless"
+  [tools/zoba/command_line]="tools/zoba/command_line tools/zoba/folder app editor draw data platform platform/headless"
+  [tools/zoba/demo]="tools/zoba/demo tools/zoba/command_line tools/zoba/folder app editor draw data platform platform/headless"
+  [tools/zoba/rooms]="tools/zoba/rooms tools/zoba/demo tools/zoba/command_line tools/zoba/folder app editor draw data platform platform/headless"
+  [tools/zoba/tiled]="tools/zoba/tiled tools/zoba/rooms tools/zoba/demo tools/zoba/command_line tools/zoba/folder app editor draw data platform platform/headless"
+  [tools/zoba/recovery]="tools/zoba/recovery tools/zoba/command_line tools/zoba/folder app editor draw data platform platform/headless"
+  [tools/zoba/play]="tools/zoba/play tools/zoba/command_line tools/zoba/folder app editor draw data platform platform/headless"
   [tools/console_font]="tools/console_font"
 )
 
