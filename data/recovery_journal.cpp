@@ -12,7 +12,7 @@ namespace data {
 
 namespace {
 
-constexpr std::array<std::uint8_t, 4> kMark{'Z', 'Z', 'R', 'J'};
+constexpr auto kMark = std::to_array<std::uint8_t>({'Z', 'Z', 'R', 'J'});
 constexpr std::uint8_t kVersion = 1;
 constexpr std::uint8_t kChangeMark = 'C';
 // Longer than any path the host hands out: such a start is not ours.

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "draw/line_rule.h"
+#include "draw/box.h"
 #include "platform/run_time_error.h"
 
 namespace draw {
@@ -229,7 +229,7 @@ void GetImage(Screen& screen, int x1, int y1, int x2, int y2, std::span<std::int
   screen.State().SetPen(static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2));
   if (firstWord >= array.size()) platform::Raise(platform::ErrorCode::SubscriptOutOfRange);
   // A rectangle reaching off the screen has no pixels to capture there; it is refused.
-  if (!IsOnScreen({x1, y1}) || !IsOnScreen({x2, y2})) Illegal();
+  if (!screen.ClipBox().Encloses(Box::Spanning({x1, y1}, {x2, y2}))) Illegal();
   const platform::Video& video = screen.Display();
   PixelFormat format = FormatOf(video.Mode());
   int left = std::min(x1, x2);
@@ -264,7 +264,8 @@ void PutImage(Screen& screen, int x, int y, std::span<const std::int16_t> array,
   unsigned heightPx = WordAt(block, 2);
   auto widthPx = static_cast<int>(widthBits / static_cast<unsigned>(format.bitsPerPixel));
   auto height = static_cast<int>(heightPx);
-  if (widthPx == 0 || height == 0 || !IsOnScreen({x, y}) || !IsOnScreen({x + widthPx - 1, y + height - 1})) {
+  // A block reaching off the screen is refused whole, not cut.
+  if (widthPx == 0 || height == 0 || !screen.ClipBox().Encloses(Box{x, y, x + widthPx - 1, y + height - 1})) {
     Illegal();
   }
   if (2 * block.size() < format.Bytes(widthBits, heightPx)) Illegal();
