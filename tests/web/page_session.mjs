@@ -11,7 +11,7 @@ import {ServePage} from './static_server.mjs';
 import {InstallVirtualClock} from './virtual_clock.mjs';
 
 export const kPageFolder = process.env.ZUZAREVE_PAGE;
-export const kZoba = path.resolve(process.env.ZUZAREVE_ZOBA);
+export const kZoba = process.env.ZUZAREVE_ZOBA && path.resolve(process.env.ZUZAREVE_ZOBA);
 export const kSourceFolder = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
 // Long enough for the slowest machine; a wait ends as soon as its condition holds.
 export const kDeadlineMs = 30000;
