@@ -6,7 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {EditorWaiting, kDeadlineMs, OpenBrowser, OpenPage, PlayHeadless, ShotDifference, TempFolder}
+import {EditorWaiting, kDeadlineMs, kPageFolder, OpenBrowser, OpenPage, PlayHeadless, ShotDifference, TempFolder}
     from './page_session.mjs';
 import {kPainting, kToEditor, ParseScript, PlayOnPage} from './play_in_browser.mjs';
 
@@ -58,6 +58,16 @@ test('a folder without its font file gets the start-up report as zoba play shows
   assert.equal(await page.$eval('#ended', panel => panel.hidden), false);
   const stored = await page.evaluate(() => ZuzareveFolders.Stored('zuzareve/folder/game/', '', false).list().sort());
   assert.deepEqual(stored, [...new Set([...files, 'ZOBAROO.BAK'])].sort());
+  await page.close();
+});
+
+test('the page asks for nothing but its own files, and nothing it does breaks its security policy', async () => {
+  const askedBefore = session.server.asked.length;
+  const page = await OpenPage(session, kClock);
+  await PlayOnPage(page, ParseScript(kToEditor(1) + kPainting + 'key s\nwait 5\nkey space\nwait 5\n'));
+  assert.deepEqual(await page.evaluate(() => window.zzViolations), []);
+  const pageFiles = new Set(['/', ...fs.readdirSync(kPageFolder).map(name => '/' + name), '/favicon.ico']);
+  assert.deepEqual(session.server.asked.slice(askedBefore).filter(asked => !pageFiles.has(asked)), []);
   await page.close();
 });
 
