@@ -9,6 +9,7 @@
 #include "app/start_up.h"
 #include "data/game_file_names.h"
 #include "data/room_file.h"
+#include "platform/pc.h"
 #include "platform/run_time_error.h"
 
 namespace app {

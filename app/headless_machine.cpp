@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/program.h"
 #include "app/zuzareve.h"
 #include "data/game_file_names.h"
 #include "data/room_file.h"
@@ -29,6 +30,8 @@ HeadlessMachine::HeadlessMachine(std::unique_ptr<platform::FileSystem> disk,
       pc_(host_, *disk_, options_.console ? *options_.console : keptConsole_,
           {mouseInstalled_, options_.comspec, options_.pacing}),
       program_(std::make_unique<Program>(pc_, options_.keeping)) {}
+
+HeadlessMachine::~HeadlessMachine() = default;
 
 int HeadlessMachine::Run() {
   int status = RunZuzareve(*program_);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/program.h"
 #include "data/game_file_names.h"
 
 namespace app {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "data/game_file_names.h"
 #include "data/recovery_journal.h"
 #include "data/room_file.h"

@@ -5,6 +5,7 @@
 #include "app/build_settings.h"
 #include "app/credits.h"
 #include "data/room_file.h"
+#include "platform/pc.h"
 #include "platform/run_time_error.h"
 
 namespace app {

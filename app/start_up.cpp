@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/program.h"
 #include "data/font_file.h"
 #include "data/game_file_names.h"
 #include "data/room_file.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/program.h"
-
 namespace app {
+
+struct Program;
 
 inline constexpr int kBackupFileNumber = 2;
 

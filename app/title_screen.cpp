@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/program.h"
 #include "app/title_menu.h"
 #include "data/game_file_names.h"
 #include "draw/draw_text.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/headless_machine.h"
+#include "app/program.h"
 #include "data/game_file_names.h"
 #include "data/room_file.h"
 #include "draw/image_block.h"

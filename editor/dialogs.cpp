@@ -7,9 +7,11 @@
 #include "data/room_file.h"
 #include "editor/dialog_box.h"
 #include "editor/editor_screen.h"
+#include "editor/editor_state.h"
 #include "editor/mouse.h"
 #include "editor/room_change.h"
 #include "editor/room_edits.h"
+#include "platform/pc.h"
 
 namespace editor {
 
