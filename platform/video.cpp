@@ -92,7 +92,10 @@ Rgb Video::ColourRgb(std::uint8_t colour) const {
   return kColours16[colour & 15];
 }
 
-void Video::ClearPixels() { std::ranges::fill(Pixels(), std::uint8_t{0}); }
+void Video::ClearPixels() {
+  std::span<std::uint8_t> pixels = Pixels();
+  std::fill(pixels.begin(), pixels.end(), std::uint8_t{0});
+}
 
 std::span<std::uint8_t> Video::PixelRows(int firstRow, int rowCount) {
   ++writes_;
@@ -162,7 +165,8 @@ void Video::Print(std::string_view text) {
 void Video::EraseLine() {
   ++writes_;
   if (IsGraphics()) {
-    std::ranges::fill(PixelRows(kGlyphPx * (cursorRow_ - 1), kGlyphPx), std::uint8_t{0});
+    std::span<std::uint8_t> line = PixelRows(kGlyphPx * (cursorRow_ - 1), kGlyphPx);
+    std::fill(line.begin(), line.end(), std::uint8_t{0});
   } else {
     textRows_[static_cast<std::size_t>(cursorRow_ - 1)].assign(kTextColumns, ' ');
     console_ << '\n';

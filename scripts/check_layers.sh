@@ -14,7 +14,7 @@ source_root=$PWD
 build_root=$(cd "${1:-build-test}" && pwd)
 
 # Each folder, then the folders below it that its files may include besides their own.
-# "X/*" stands for every folder directly in X: the hosts in platform/, the rooms of zoba.
+# "X/*" stands for every folder directly in X: the hosts in platform/.
 stack=(
   "platform:"
   "platform/headless: platform"
@@ -24,7 +24,15 @@ stack=(
   "draw: data platform"
   "editor: draw data platform"
   "app: editor draw data platform platform/*"
-  "tools/zoba/*: tools/zoba/* app editor draw data platform platform/headless"
+  # zoba's folders stack the same way: a family of subcommands sees the shared command
+  # line and folder, and the families it draws on.
+  "tools/zoba/folder: app editor draw data platform platform/headless"
+  "tools/zoba/command_line: tools/zoba/folder app editor draw data platform platform/headless"
+  "tools/zoba/demo: tools/zoba/command_line tools/zoba/folder app editor draw data platform platform/headless"
+  "tools/zoba/rooms: tools/zoba/demo tools/zoba/command_line tools/zoba/folder app editor draw data platform platform/headless"
+  "tools/zoba/tiled: tools/zoba/rooms tools/zoba/demo tools/zoba/command_line tools/zoba/folder app editor draw data platform platform/headless"
+  "tools/zoba/recovery: tools/zoba/command_line tools/zoba/folder app editor draw data platform platform/headless"
+  "tools/zoba/play: tools/zoba/command_line tools/zoba/folder app editor draw data platform platform/headless"
 )
 table=$(printf '%s\n' "${stack[@]}")
 

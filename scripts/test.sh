@@ -17,6 +17,6 @@ cmake --build build-test -j"$(nproc)"
 scripts/check_layers.sh build-test
 # A short bounded run of every fuzz target from its seeds in fuzz/corpus/.
 scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
-# The tests keep their journals in folders of their own; this is the net under anything
-# that would reach for the real home's state folder.
-XDG_STATE_HOME="$PWD/build-test/test-state" ctest --test-dir build-test --output-on-failure -j"$(nproc)"
+# The tests keep their journals and demos in folders of their own; this is the net under anything
+# that would reach for the real home's state or data folder.
+XDG_STATE_HOME="$PWD/build-test/test-state" XDG_DATA_HOME="$PWD/build-test/test-data" ctest --test-dir build-test --output-on-failure -j"$(nproc)"
