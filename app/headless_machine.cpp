@@ -51,7 +51,7 @@ bool HeadlessMachine::RunPart(const std::function<void(Program&)>& part) {
 }
 
 void HeadlessMachine::EnterEditor(editor::DisplayChoice choice) {
-  pc_.Disk().OpenForBytes(data::kRoomFileName, data::kRoomFileNumber);
+  pc_.UseDisk().OpenForBytes(data::kRoomFileName, data::kRoomFileNumber);
   pc_.MouseCall(platform::mouse_function::kReset);
   editor::EnterScreenMode(program_->screen, editor::ProfileFor(choice));
   app::EnterEditor(*program_, choice);

@@ -11,7 +11,7 @@
 namespace app {
 
 void ShowQuitScreen(platform::Pc& pc) {
-  pc.Disk().CloseFile(data::kRoomFileNumber);
+  pc.UseDisk().CloseFile(data::kRoomFileNumber);
   pc.SetTextScreen();
   pc.PrintLine(kQuitCredit);
   pc.PrintLine("Feel free to send suggestions or report bugs to:");
@@ -19,7 +19,7 @@ void ShowQuitScreen(platform::Pc& pc) {
   pc.PrintLine("");
   pc.PrintLine("Or pay a visit to our site at:");
   pc.PrintLine(std::string(WebAddress));
-  pc.Disk().CloseAll();
+  pc.UseDisk().CloseAll();
   throw platform::ProgramEnd{0};
 }
 

@@ -13,7 +13,7 @@ namespace app {
 
 void StartUp(Program& program) {
   platform::Pc& pc = program.pc;
-  platform::Files& files = pc.Disk();
+  platform::Files& files = pc.UseDisk();
   files.OpenForBytes(data::kRoomFileName, data::kRoomFileNumber);
   data::OpenBackup(files);
   if (files.FileLength(data::kRoomFileNumber) == 0) platform::Raise(platform::ErrorCode::FileNotFound);

@@ -57,7 +57,7 @@ bool TakeCloseRequest(platform::Pc& pc) {
 void ShowTitlePicture(Program& program) {
   program.screen.SetGraphicsMode(platform::ScreenMode::Colour4);
   program.screen.SelectPalette(0);
-  draw::LoadMemoryImage(program.pc.Disk(), data::kTitlePictureFileName, program.pc.Display());
+  draw::LoadMemoryImage(program.pc.UseDisk(), data::kTitlePictureFileName, program.pc.Display());
   program.screen.DrawBox(63, 97, 259, 118, 1);
 }
 

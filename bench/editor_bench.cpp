@@ -162,7 +162,7 @@ void TileSetBuild(benchmark::State& state) {
   editor::Session& session = editor.Session();
   draw::TileSet tiles;
   for (auto _ : state) {
-    draw::BuildTileSet(session.screen, session.pc.Disk(), session.profile.tileSheetFile,
+    draw::BuildTileSet(session.screen, session.pc.UseDisk(), session.profile.tileSheetFile,
                        session.profile.crossColour, tiles);
     benchmark::DoNotOptimize(tiles.composed.data());
   }

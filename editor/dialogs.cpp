@@ -50,14 +50,6 @@ AfterDialog RedrawSameRoom(Session& session) {
   return AfterDialog::EditorLoop;
 }
 
-// The click on the menu's save entry may still be held: that same click must not
-// close the confirmation. The driver is read once a refresh while it waits.
-void WaitForButtonsUp(Session& session) {
-  while (ReadMouse(session.pc).buttons != 0) {
-    if (session.pc.CloseRequested()) return;
-  }
-}
-
 // A press or a key ends the wait, and so does the window's close button, as its key; the
 // close stays requested, a quit request for what follows.
 void WaitForKeyOrClick(Session& session) {
@@ -126,11 +118,13 @@ AfterDialog CarryOutPendingAction(Session& session) {
 }
 
 AfterDialog SaveCurrentRoom(Session& session) {
-  data::WriteRoom(session.pc.Disk(), session.state.currentRoom, session.state.roomGrid);
+  data::WriteRoom(session.pc.UseDisk(), session.state.currentRoom, session.state.roomGrid);
   RoomInFile(session);
   session.state.dirtyFlag = false;
   DrawDialogBox(session, kConfirmationTexts);
-  WaitForButtonsUp(session);
+  // The click on the menu's save entry may still be held: that same click must not
+  // close the confirmation.
+  session.pc.WaitForButtonsUp();
   WaitForKeyOrClick(session);
   return CarryOutPendingAction(session);
 }

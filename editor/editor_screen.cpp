@@ -102,7 +102,7 @@ void DrawLogo(Session& session) {
 void DrawRoom(Session& session) {
   EditorState& state = session.state;
   if (!state.keepBufferFlag) {
-    data::ReadRoom(session.pc.Disk(), state.currentRoom, state.roomGrid);
+    data::ReadRoom(session.pc.UseDisk(), state.currentRoom, state.roomGrid);
     RoomInFile(session);
   }
   DrawRoomGrid(session.screen, session.tiles, state.roomGrid, state.currentRoom);
