@@ -25,8 +25,6 @@ stack=(
   "draw: data platform"
   "editor: draw data platform"
   "app: editor draw data platform platform/*"
-  # What zoba's build makes beside its folders: the subcommand list and the demo's sources.
-  "tools/zoba: tools/zoba/* app editor draw data platform platform/headless"
   # zoba's folders stack the same way: a family of subcommands sees the shared command
   # line and folder, and the families it draws on.
   "tools/zoba/folder: app editor draw data platform platform/headless"
