@@ -26,9 +26,7 @@ stack=(
   "editor: draw data platform"
   "app: editor draw data platform platform/*"
   # zoba's folders stack the same way: a family of subcommands sees the shared command
-  # line and folder, and the families it draws on. tools/zoba itself holds only what the
-  # build makes for zoba: the texts of assets/ compiled in, and the list of subcommands.
-  "tools/zoba: tools/zoba/command_line tools/zoba/folder"
+  # line and folder, and the families it draws on.
   "tools/zoba/folder: app editor draw data platform platform/headless"
   "tools/zoba/command_line: tools/zoba/folder app editor draw data platform platform/headless"
   "tools/zoba/demo: tools/zoba/command_line tools/zoba/folder app editor draw data platform platform/headless"
