@@ -8,6 +8,7 @@
 #include "data/room_image.h"
 #include "data/room_tables.h"
 #include "tools/zoba/game_folder.h"
+#include "tools/zoba/room_rules.h"
 #include "tools/zoba/subcommand.h"
 
 namespace zoba {
@@ -33,8 +34,8 @@ void PrintText(std::ostream& out, int room, const data::RoomGrid& grid) {
 }
 
 void PrintJson(std::ostream& out, int room, const data::RoomGrid& grid, bool last) {
-  out << "  {\"room\": " << room << ", \"style\": \"" << data::RoomStyle(room) << "\", \"gems\": \""
-      << data::GemCountText(room) << "\", \"cells\": [\n";
+  out << "  {\"room\": " << room << ", \"style\": " << data::RoomStyle(room)
+      << ", \"gems\": " << SidebarGems(room) << ", \"cells\": [\n";
   for (int row = 1; row <= data::RoomGrid::kRows; ++row) {
     out << "    [";
     for (int column = 1; column <= data::RoomGrid::kColumns; ++column) {

@@ -5,10 +5,6 @@
 
 namespace zoba {
 
-namespace {
-constexpr int kToolFailed = 2;
-}
-
 int RunReportingErrors(const char* subcommand, const std::function<int()>& work) {
   try {
     return work();

@@ -24,6 +24,9 @@ void AddExport(CLI::App& zoba, int& exitStatus);
 void AddImport(CLI::App& zoba, int& exitStatus);
 void AddCheck(CLI::App& zoba, int& exitStatus);
 
+// The exit status of a tool that failed.
+inline constexpr int kToolFailed = 2;
+
 // Runs a tool's work; a ToolError is told in one line on standard error, exit 2.
 int RunReportingErrors(const char* subcommand, const std::function<int()>& work);
 
