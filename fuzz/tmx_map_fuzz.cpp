@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "tools/zoba/room_map_reader.h"
-#include "tools/zoba/tmx_reader.h"
+#include "tools/zoba/tiled/room_map_reader.h"
+#include "tools/zoba/tiled/tmx_reader.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
-#include "platform/run_time_error.h"
 #include "platform/sdl/cursor_image.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/video.h"
@@ -12,43 +12,32 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr int kNoDisplayStatus = 1;
 // A signal does not end the window system's wait, so a wait for input looks for Ctrl+C
 // from the terminal this often.
 constexpr std::int64_t kInterruptCheckMicros = 1'000'000;
 
 }  // namespace
 
-WindowHost::WindowHost(std::ostream& errors, const WindowIcon& icon)
-    : errors_(errors), icon_(icon), windowFailure_(StartVideo()), change_(MouseCursor()) {
-  if (windowFailure_.empty()) MakeWindow();
-}
+WindowHost::WindowHost(const WindowIcon& icon) : icon_(icon), change_(MouseCursor()) {}
 
 WindowHost::~WindowHost() = default;
 
-void WindowHost::MakeWindow() {
+void WindowHost::Open() {
+  std::string failure = StartVideo();
+  if (!failure.empty()) throw HostOpenFailed(failure);
   try {
     window_ = std::make_unique<SdlWindow>(icon_);
-  } catch (const std::runtime_error& failure) {
-    windowFailure_ = failure.what();
+  } catch (const std::runtime_error& cannotMake) {
+    throw HostOpenFailed(cannotMake.what());
   }
-}
-
-void WindowHost::ShowWindow() {
-  if (!window_) {
-    errors_ << "zuzareve: " << windowFailure_ << '\n';
-    errors_.flush();
-    throw HostStopped{kNoDisplayStatus};
-  }
-  window_->Reveal();
-  shown_ = true;
 }
 
 void WindowHost::Present(const Frame& frame) {
   if (!shown_) {
     // Until the first graphics screen the terminal is the text screen.
     if (!frame.video.IsGraphics()) return;
-    ShowWindow();
+    window_->Reveal();
+    shown_ = true;
   }
   // Over the black bars and outside the window the system's arrow shows instead.
   Frame shown{frame.video, frame.cursorShown && window_->PointerOverPicture(), frame.pointerXPx,
