@@ -75,5 +75,33 @@ TEST_F(Tiled, MapsSavedAsJsonRoundTripAsTmxMapsDo) {
   EXPECT_TRUE(folder.Read("ZOBA.ROO") == expected);
 }
 
+// What Tiled shows of an export: the tiles by the game's names, the map properties as
+// the game's fixed values.
+TEST_F(Tiled, ReadsTheTilesByTheirNamesAndThePropertiesAsFixed) {
+  Export();
+  ASSERT_EQ(RunTiled(TILED, "--export-tileset json " + out + "/style1.tsx " + out + "/style1.tsj").exitStatus,
+            0);
+  ASSERT_EQ(
+      RunTiled(TILED, "--export-tileset json " + out + "/markers.tsx " + out + "/markers.tsj").exitStatus, 0);
+  ASSERT_EQ(SaveThroughTiled({MapPath(7)}, "json", ".tmj").exitStatus, 0);
+  auto types = [](const std::string& path) {
+    std::vector<std::string> names;
+    nlohmann::json tileset = nlohmann::json::parse(TempDirectory::ReadFile(path));
+    for (const nlohmann::json& tile : tileset["tiles"]) names.push_back(tile["type"]);
+    return names;
+  };
+  EXPECT_EQ(types(out + "/style1.tsj"),
+            (std::vector<std::string>{"floor", "wall", "gem", "boulder", "key", "door", "spikes", "ghost",
+                                      "invisible wall", "false wall", "earth", "bat",
+                                      "bat starting the other way"}));
+  EXPECT_EQ(types(out + "/markers.tsj"), (std::vector<std::string>{"start", "exit"}));
+  nlohmann::json properties =
+      nlohmann::json::parse(TempDirectory::ReadFile(MapPath(7, ".tmj")))["properties"];
+  EXPECT_EQ(properties, nlohmann::json::parse(R"~([
+      {"name": "gems (fixed by the game)", "type": "string", "value": "04"},
+      {"name": "room (fixed by the game)", "type": "int", "value": 7},
+      {"name": "style (fixed by the game)", "type": "string", "value": "1"}])~"));
+}
+
 }  // namespace
 }  // namespace zoba
