@@ -11,7 +11,8 @@ using Json = nlohmann::json;
 Json Parsed(std::string_view text, const std::string& what) {
   try {
     return Json::parse(text);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {
+    // A number too large for any value is refused as the parse's own errors are.
     throw MapFault(what + " is not whole JSON (" + error.what() + ")");
   }
 }

@@ -85,6 +85,7 @@ TEST(TmjReader, RefusesWhatIsNotATiledJsonMapAndTellsTheFaultsOfOne) {
   };
   const std::vector<Case> cases{
       {whole.substr(0, whole.size() / 2), "the map is not whole JSON"},
+      {R"({"type": "map", "width": 9e994})", "the map is not whole JSON"},
       {R"({"type": "tileset"})", "not a Tiled JSON map"},
       {noLayers.dump(), "not a Tiled JSON map ("},
       {MapJson({{"data", std::vector<int>{3, 3}}}).dump(), "the layer holds 2 cells, not 192"},
