@@ -1,5 +1,6 @@
 #include "tools/zoba/tiled/room_map_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -127,29 +128,32 @@ void ReadRoomLayer(const TiledMap& map, const MapTilesets& tilesets, MapReading&
   RoomLayerReader(tilesets, reading).Read(layer->gids);
 }
 
+bool IsTile(std::uint32_t gid) { return gid != 0; }
+
+// What a layer beside the room and the markers shows that the game cannot have.
+std::optional<std::string> ShownBeside(const TiledLayer& layer) {
+  std::string named = "the layer \"" + layer.name + "\"";
+  if (!layer.isTileLayer) {
+    if (!layer.showsSomething) return std::nullopt;
+    return named + " shows objects or a picture the game cannot have";
+  }
+  if (layer.dataFault) return named + ": " + layer.dataFault->what();
+  auto first = std::find_if(layer.gids.begin(), layer.gids.end(), IsTile);
+  if (first == layer.gids.end()) return std::nullopt;
+  auto tiles = std::count_if(first, layer.gids.end(), IsTile);
+  return named + " holds " + std::to_string(tiles) + (tiles == 1 ? " tile" : " tiles") +
+         " the game cannot have, the first at " +
+         CellName(static_cast<std::size_t>(first - layer.gids.begin())) +
+         ": paint the room in the layer \"room\" only";
+}
+
 // Tiled shows every layer; the game has only the room.
 void CheckOtherLayers(const TiledMap& map, MapReading& reading) {
   const TiledLayer* room = LayerNamed(map, kRoomLayerName);
   const TiledLayer* markers = LayerNamed(map, kMarkerLayerName);
   for (const TiledLayer& layer : map.layers) {
     if (&layer == room || &layer == markers) continue;
-    std::string named = "the layer \"" + layer.name + "\"";
-    if (!layer.isTileLayer) {
-      if (layer.showsSomething) {
-        reading.faults.emplace_back(named + " shows objects or a picture the game cannot have");
-      }
-    } else if (layer.dataFault) {
-      reading.faults.emplace_back(named + ": " + layer.dataFault->what());
-    } else if (auto tiles = std::count_if(layer.gids.begin(), layer.gids.end(),
-                                          [](std::uint32_t gid) { return gid != 0; });
-               tiles > 0) {
-      auto first = static_cast<std::size_t>(
-          std::find_if(layer.gids.begin(), layer.gids.end(), [](std::uint32_t gid) { return gid != 0; }) -
-          layer.gids.begin());
-      reading.faults.emplace_back(named + " holds " + std::to_string(tiles) +
-                                  (tiles == 1 ? " tile" : " tiles") + " the game cannot have, the first at " +
-                                  CellName(first) + ": paint the room in the layer \"room\" only");
-    }
+    if (std::optional<std::string> fault = ShownBeside(layer)) reading.faults.emplace_back(*fault);
   }
 }
 

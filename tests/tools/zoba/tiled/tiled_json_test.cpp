@@ -32,10 +32,15 @@ void SetJsonLayerInZlib(const std::string& path, const std::vector<std::uint32_t
 TEST_F(Tiled, MapsSavedAsJsonRoundTripAsTmxMapsDo) {
   std::string before = folder.Read("ZOBA.ROO");
   Export();
-  std::vector<std::string> maps;
-  for (int room = 1; room <= 25; ++room) maps.push_back(MapPath(room));
-  auto saved = SaveThroughTiled(maps, "json", ".tmj");
+  // The odd rooms with their tilesets embedded, as Tiled's JSON then holds them; rooms 1
+  // and 6 hold codes without an image.
+  std::vector<std::string> odd, even;
+  for (int room = 1; room <= 25; ++room) (room % 2 == 1 ? odd : even).push_back(MapPath(room));
+  auto saved = SaveThroughTiled(odd, "json", ".tmj", "--embed-tilesets");
   ASSERT_EQ(saved.exitStatus, 0) << saved.err;
+  saved = SaveThroughTiled(even, "json", ".tmj");
+  ASSERT_EQ(saved.exitStatus, 0) << saved.err;
+  EXPECT_NE(TempDirectory::ReadFile(MapPath(1, ".tmj")).find("\"image\":\"style0.png\""), std::string::npos);
   for (int room = 1; room <= 25; ++room) {
     if (room != 3) std::filesystem::remove(MapPath(room));
   }
