@@ -131,11 +131,12 @@ void AddImport(CLI::App& zoba, int& exitStatus) {
   auto options = std::make_shared<ImportOptions>();
   CLI::App* command = zoba.add_subcommand(
       "import",
-      "Bring rooms edited in Tiled back into ZOBA.ROO: every map is checked first, then only the changed "
-      "cells are written, and told as zoba diff tells them; --dry-run exits 0 when nothing would change, 1 "
-      "when "
-      "cells would, 2 on an error");
-  command->add_option("SOURCE", options->source, "An export folder, its .world file, or one .tmx map")
+      "Bring rooms edited in Tiled back into ZOBA.ROO: every map is checked first and every fault named, "
+      "then only the changed cells are written, told as zoba diff tells them, and what was written and made; "
+      "--dry-run exits 0 when nothing would change, 1 when cells would, 2 on an error");
+  command
+      ->add_option("SOURCE", options->source,
+                   "An export folder, its .world file, or one map (.tmx, or .tmj as Tiled saves JSON)")
       ->required();
   command->add_flag("--dry-run", options->dryRun, "Tell the changes and write nothing");
   command->add_option("--dir", options->directory, "The game folder (default: the current one)")
