@@ -32,7 +32,7 @@ struct RoomChange {
   int cells;
 };
 
-constexpr int kNothingToChange = 0;
+constexpr int kDone = 0;
 // With --dry-run, as zoba diff tells a difference.
 constexpr int kWouldChange = 1;
 
@@ -116,13 +116,13 @@ int Import(const ImportOptions& options) {
   }
   if (changes.empty()) {
     std::cout << "nothing to change\n";
-    return kNothingToChange;
+    return kDone;
   }
   bool backup =
       options.dryRun ? BackupWouldBeMade(folder) : WriteChanges(options.directory, changes, roomFile);
   std::cout << ChangesHeading(data::kRoomFileName, options.source) << lines.str();
   TellWritten(changes, backup, options.dryRun);
-  return options.dryRun ? kWouldChange : kNothingToChange;
+  return options.dryRun ? kWouldChange : kDone;
 }
 
 }  // namespace
