@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/sdl/cursor_image.h"
+#include "platform/cursor_image.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/video.h"
 
@@ -16,14 +16,20 @@ namespace {
 // from the terminal this often.
 constexpr std::int64_t kInterruptCheckMicros = 1'000'000;
 
+bool Answers(const InputEvent& event) {
+  if (const auto* button = std::get_if<ButtonEvent>(&event)) return button->down;
+  return std::holds_alternative<KeyEvent>(event) || std::holds_alternative<CloseEvent>(event);
+}
+
 }  // namespace
 
-WindowHost::WindowHost(const WindowIcon& icon) : icon_(icon), change_(MouseCursor()) {}
+WindowHost::WindowHost(const std::string& desktopId, const WindowIcon& icon)
+    : desktopId_(desktopId), icon_(icon), change_(MouseCursor()) {}
 
 WindowHost::~WindowHost() = default;
 
 void WindowHost::Open() {
-  std::string failure = StartVideo();
+  std::string failure = StartVideo(desktopId_);
   if (!failure.empty()) throw HostOpenFailed(failure);
   try {
     window_ = std::make_unique<SdlWindow>(icon_);
@@ -84,6 +90,23 @@ void WindowHost::TakeWindowEvents(std::vector<InputEvent>& events) {
     if (request.toggleFullscreen) window_->ToggleFullscreen();
     if (request.pointerLeft) window_->PointerLeft();
     redrawDue_ = redrawDue_ || request.redraw;
+  }
+}
+
+void WindowHost::ShowUntilAnswered(const Video& textScreen) {
+  if (!shown_) window_->Reveal();
+  shown_ = true;
+  PointerEvent pointer{0, 0};
+  std::vector<InputEvent> events;
+  for (;;) {
+    Present({textScreen, true, pointer.xPx, pointer.yPx});
+    events.clear();
+    PollEvents(events);
+    for (const InputEvent& event : events) {
+      if (Answers(event)) return;
+      if (const auto* moved = std::get_if<PointerEvent>(&event)) pointer = *moved;
+    }
+    WaitForInputUntilMicros(kNoDeadline);
   }
 }
 

@@ -5,7 +5,7 @@
 
 namespace zoba {
 
-int RunReportingErrors(const char* subcommand, const std::function<int()>& work) {
+int RunReportingErrors(const std::string& subcommand, const Run& work) {
   try {
     return work();
   } catch (const ToolError& error) {
