@@ -71,8 +71,8 @@ expected_changes() {
     "$room" $left_column $left_row "$left_tile" "$room" $right_column $right_row "$right_tile" | sort
 }
 changed_cells() {
-  "$zoba" diff ZOBA.ROO DEMO.ROO --dir "$game" >"$work/diff.txt" || true
-  grep '^room' "$work/diff.txt" | sed 's/: .* -> /: /' | sort
+  "$zoba" diff "$game/ZOBA.ROO" "$game/DEMO.ROO" >"$work/diff.txt" || true
+  grep '^room' "$work/diff.txt" | sed 's/ (Tiled [0-9]*, [0-9]*)//; s/: .* -> /: /' | sort
 }
 
 if [ -n "$killed" ]; then
