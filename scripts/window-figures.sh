@@ -15,7 +15,8 @@
 # game folder to measure in (copied first, never changed); without it a demo folder is
 # made with `zoba demo`. BEFORE_BUILD names the build folder of an earlier tree whose
 # zuzareve is measured in the same run as "before". FIGURE_SECONDS (default 10) is the
-# length of one idle sample.
+# length of one idle sample; WAIT_SECONDS (default 20) the longest any wait for the display,
+# a window, a colour or a frame may take before the figures end with a line saying so.
 #
 # The share of a core is the scheduler's exact run time of all the program's threads
 # (/proc/PID/task/*/schedstat); the wake-ups are their context switches
@@ -60,10 +61,26 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' HUP INT PIPE TERM
-until [ -s "$work/display" ]; do sleep 0.05; done
-export DISPLAY=:$(cat "$work/display")
 
 now_us() { date +%s%6N; }
+# Waits until the command succeeds, looking every 10 ms; after WAIT_SECONDS (default 20)
+# the figures end with a line saying what never came, instead of hanging.
+await() {
+  local what=$1 deadline=$(($(now_us) + ${WAIT_SECONDS:-20} * 1000000))
+  shift
+  until "$@"; do
+    if [ "$(now_us)" -ge "$deadline" ]; then
+      echo "window-figures: gave up waiting for $what after ${WAIT_SECONDS:-20} s" >&2
+      # Also from inside a command substitution, where the program was started.
+      [ -n "$program" ] && kill "$program" 2>/dev/null
+      exit 1
+    fi
+    sleep 0.01
+  done
+}
+
+await "the virtual display" test -s "$work/display"
+export DISPLAY=:$(cat "$work/display")
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR ? v[int((NR + 1) / 2)] : "-") }'; }
 
 # --- What a program costs over a sample --------------------------------------------------
@@ -78,6 +95,7 @@ stop_program() {
   wait "$program" 2>/dev/null || true
   program=
 }
+running() { kill -0 "$program" 2>/dev/null; }
 resident_mib() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$program/status"; }
 
 # One sample of doing nothing: "share-of-a-core-% wake-ups-a-second".
@@ -100,15 +118,15 @@ idle_figure() {
 # --- Driving a window --------------------------------------------------------------------
 
 # The first window of that name that is shown; Qt's are found by name alone.
-find_window() {
-  local found=
-  until [ -n "$found" ]; do
-    sleep 0.01
-    for candidate in $(xdotool search --name "$1" 2>/dev/null || true); do
-      xwininfo -id "$candidate" 2>/dev/null | grep -q 'IsViewable' && { found=$candidate; break; }
-    done
+shown_window() {
+  for candidate in $(xdotool search --name "$1" 2>/dev/null || true); do
+    xwininfo -id "$candidate" 2>/dev/null | grep -q 'IsViewable' && { echo "$candidate" >"$work/window"; return 0; }
   done
-  echo "$found"
+  return 1
+}
+find_window() {
+  await "a window named $1" shown_window "$1"
+  cat "$work/window"
 }
 # The window's place, then the root-window point at the centre of a screen pixel.
 . tests/platform/sdl/window_geometry.sh
@@ -117,7 +135,8 @@ colour_at() {
   read -r rx ry < <(root_point "$1" "$2")
   import -window root -crop "1x1+$rx+$ry" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
 }
-wait_for_colour() { until [ "$(colour_at "$1" "$2")" = "$3" ]; do sleep 0.02; done; }
+shows_colour() { [ "$(colour_at "$1" "$2")" = "$3" ]; }
+wait_for_colour() { await "colour $3 at $1,$2" shows_colour "$@"; }
 pointer_to() {
   read -r rx ry < <(root_point "$1" "$2")
   xdotool mousemove "$rx" "$ry"
@@ -134,7 +153,7 @@ first_frame_ms() {
   start=$(now_us)
   (cd "$game" && LD_PRELOAD="$probe" ZUZAREVE_FIRST_FRAME_FILE="$moments" exec "$@" >/dev/null 2>&1) &
   program=$!
-  until grep -q '^first-frame' "$moments" 2>/dev/null; do sleep 0.01; done
+  await "the first frame of $1" grep -qs '^first-frame' "$moments"
   stop_program
   moment_ms first-frame "$start" "$moments"
 }
@@ -161,7 +180,7 @@ answer_ms() {
   : >"$moments"
   sent=$(now_us)
   xdotool "$@"
-  until grep -q '^frame-after-press' "$moments"; do sleep 0.01; done
+  await "a frame after xdotool $*" grep -qs '^frame-after-press' "$moments"
   awk -v s="$sent" '$1 == "press-taken" { taken = $2 } $1 == "frame-after-press" { frame = $2 }
     END { printf "%.1f ms (taken to sent %.1f ms)", (frame - s) / 1000, (frame - taken) / 1000 }' "$moments"
 }
@@ -212,6 +231,7 @@ measure_zuzareve() {
   xdotool key n
   sleep 0.5
   xdotool key q
+  await "zuzareve to quit" eval '! running'
   wait "$program" || true
   program=
 }
@@ -254,7 +274,9 @@ measure_tiled() {
   make_map
   local start
   start=$(now_us)
-  tiled "$work/small.tmx" >/dev/null 2>&1 &
+  # A Tiled of this user already open elsewhere would otherwise take the map and this one
+  # would end at once: the figure would time a process that handed its map away.
+  tiled --new-instance "$work/small.tmx" >/dev/null 2>&1 &
   program=$!
   window=$(find_window 'small.tmx')
   figures[tiled,window]="$((($(now_us) - start) / 1000)) ms"
