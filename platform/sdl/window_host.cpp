@@ -1,6 +1,7 @@
 #include "platform/sdl/window_host.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "platform/run_time_error.h"
@@ -13,9 +14,13 @@ namespace platform::sdl {
 namespace {
 
 constexpr int kNoDisplayStatus = 1;
-// A signal does not end the window system's wait, so a wait for input looks for Ctrl+C
-// from the terminal this often.
-constexpr std::int64_t kInterruptCheckMicros = 1'000'000;
+
+// Whole milliseconds for the window system's wait, rounded up so that the deadline has
+// come on waking; -1 waits for input alone.
+int WaitMillis(std::int64_t now, std::int64_t until) {
+  if (until == Host::kNoDeadline) return -1;
+  return static_cast<int>(std::min<std::int64_t>((until - now + 999) / 1000, INT_MAX));
+}
 
 }  // namespace
 
@@ -24,14 +29,24 @@ WindowHost::WindowHost(std::ostream& errors, const WindowIcon& icon)
   if (windowFailure_.empty()) MakeWindow();
 }
 
-WindowHost::~WindowHost() = default;
+WindowHost::~WindowHost() {
+  // The window system ends with the window; an interrupt then has no wait to end.
+  interrupt_.SetWaker({});
+}
 
 void WindowHost::MakeWindow() {
   try {
     window_ = std::make_unique<SdlWindow>(icon_);
   } catch (const std::runtime_error& failure) {
     windowFailure_ = failure.what();
+    return;
   }
+  interrupt_.SetWaker([] {
+    // An event the translation passes over: it only ends the window system's wait.
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+  });
 }
 
 void WindowHost::ShowWindow() {
@@ -70,17 +85,17 @@ void WindowHost::PollEvents(std::vector<InputEvent>& events) {
 }
 
 void WindowHost::WaitForInputUntilMicros(std::int64_t micros) {
-  std::int64_t now = clock_.NowMicros();
-  std::int64_t until = std::min(micros, now + kInterruptCheckMicros);
   if (!shown_) {
-    clock_.SleepUntilMicros(until);
+    if (micros == kNoDeadline) {
+      interrupt_.SleepUntil(std::nullopt);
+    } else {
+      interrupt_.SleepUntil(clock_.TimePointOf(micros));
+    }
     return;
   }
-  // Whole milliseconds, rounded up so that the deadline has come on waking; the wait
-  // may still end a little early, and then it waits again.
-  for (; now < until; now = clock_.NowMicros()) {
-    auto millis = static_cast<int>((until - now + 999) / 1000);
-    if (SDL_WaitEventTimeout(nullptr, millis) == 1) return;
+  // The wait may end a little early, and then it waits again.
+  for (std::int64_t now = clock_.NowMicros(); now < micros; now = clock_.NowMicros()) {
+    if (SDL_WaitEventTimeout(nullptr, WaitMillis(now, micros)) == 1) return;
   }
 }
 
