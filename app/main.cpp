@@ -13,6 +13,7 @@
 #include "app/start_folder.h"
 #include "app/zuzareve.h"
 #include "platform/file_system.h"
+#include "platform/host.h"
 #include "platform/pc.h"
 #include "platform/sdl/report_box.h"
 #include "platform/sdl/window_host.h"
@@ -42,6 +43,18 @@ bool EnterStartFolder(const std::string& place) {
   return false;
 }
 
+// Before anything is made: a program that cannot show itself leaves no backup and no
+// recovery folder behind. False, after one line on standard error, when it cannot.
+bool OpenHost(platform::Host& host) {
+  try {
+    host.Open();
+    return true;
+  } catch (const platform::HostOpenFailed& failure) {
+    std::cerr << "zuzareve: " << failure.what() << '\n';
+    return false;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,7 +69,8 @@ int main(int argc, char** argv) {
   }
   if (!place.empty() && !EnterStartFolder(place)) return kUsageError;
 
-  platform::sdl::WindowHost host(std::cerr, {kWindowIconPx, app::kWindowIconRgba});
+  platform::sdl::WindowHost host({kWindowIconPx, app::kWindowIconRgba});
+  if (!OpenHost(host)) return kUsageError;
   auto currentDirectory = platform::MakeDirectoryFileSystem(".");
   const char* comspec = std::getenv("COMSPEC");
   platform::Pc pc(host, *currentDirectory, std::cout, {true, comspec ? comspec : ""});

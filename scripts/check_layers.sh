@@ -15,7 +15,13 @@ declare -A allowed=(
   [draw]="draw data platform"
   [editor]="editor draw data platform"
   [app]="app editor draw data platform platform/headless platform/sdl"
-  [tools/zoba]="tools/zoba app editor draw data platform platform/headless"
+  [tools/zoba/folder]="tools/zoba/folder tools/zoba/demo tools/zoba/rooms tools/zoba/tiled tools/zoba/recovery tools/zoba/play tools/zoba/command_line app editor draw data platform platform/headless"
+  [tools/zoba/demo]="tools/zoba/folder tools/zoba/demo tools/zoba/rooms tools/zoba/tiled tools/zoba/recovery tools/zoba/play tools/zoba/command_line app editor draw data platform platform/headless"
+  [tools/zoba/rooms]="tools/zoba/folder tools/zoba/demo tools/zoba/rooms tools/zoba/tiled tools/zoba/recovery tools/zoba/play tools/zoba/command_line app editor draw data platform platform/headless"
+  [tools/zoba/tiled]="tools/zoba/folder tools/zoba/demo tools/zoba/rooms tools/zoba/tiled tools/zoba/recovery tools/zoba/play tools/zoba/command_line app editor draw data platform platform/headless"
+  [tools/zoba/recovery]="tools/zoba/folder tools/zoba/demo tools/zoba/rooms tools/zoba/tiled tools/zoba/recovery tools/zoba/play tools/zoba/command_line app editor draw data platform platform/headless"
+  [tools/zoba/play]="tools/zoba/folder tools/zoba/demo tools/zoba/rooms tools/zoba/tiled tools/zoba/recovery tools/zoba/play tools/zoba/command_line app editor draw data platform platform/headless"
+  [tools/zoba/command_line]="tools/zoba/folder tools/zoba/demo tools/zoba/rooms tools/zoba/tiled tools/zoba/recovery tools/zoba/play tools/zoba/command_line app editor draw data platform platform/headless"
   [tools/console_font]="tools/console_font"
 )
 

@@ -32,11 +32,6 @@ InterruptSignal::InterruptSignal() {
     fcntl(ends[1], F_SETFL, O_NONBLOCK);
     readEnd_ = ends[0];
     writeEnd = ends[1];
-    try {
-      watcher_ = std::thread([this] { Watch(); });
-    } catch (const std::system_error&) {
-      // No thread to spare: an interrupt is still seen, at the next input or deadline.
-    }
   }
   previous_ = std::signal(SIGINT, NoteInterrupt);
 }
@@ -58,8 +53,17 @@ bool InterruptSignal::Take() {
 }
 
 void InterruptSignal::SetWaker(std::function<void()> waker) {
-  std::lock_guard lock(mutex_);
-  waker_ = std::move(waker);
+  {
+    std::lock_guard lock(mutex_);
+    waker_ = std::move(waker);
+  }
+  // Started only now, after the window system's start, which may fork a launcher.
+  if (watcher_.joinable() || readEnd_ < 0) return;
+  try {
+    watcher_ = std::thread([this] { Watch(); });
+  } catch (const std::system_error&) {
+    // No thread to spare: an interrupt is still seen, at the next input or deadline.
+  }
 }
 
 void InterruptSignal::SleepUntil(std::optional<std::chrono::steady_clock::time_point> until) {

@@ -23,8 +23,9 @@ class InterruptSignal {
 
   // True once for each interrupt that arrived since the last call.
   bool Take();
-  // What ends the host's wait when an interrupt comes; called on the signal's thread.
-  // An empty one ends nothing (before the window system starts and after it ends).
+  // What ends the host's wait when an interrupt comes, called on a thread of its own,
+  // which the first call starts. An empty one ends nothing (after the window system
+  // ends).
   void SetWaker(std::function<void()> waker);
   // Sleeps until then (without a time, for ever), or until an interrupt comes.
   void SleepUntil(std::optional<std::chrono::steady_clock::time_point> until);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
+#include <string>
 
-#include "platform/run_time_error.h"
 #include "platform/sdl/cursor_image.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/video.h"
@@ -12,8 +12,6 @@
 namespace platform::sdl {
 
 namespace {
-
-constexpr int kNoDisplayStatus = 1;
 
 // Whole milliseconds for the window system's wait, rounded up so that the deadline has
 // come on waking; -1 waits for input alone.
@@ -24,22 +22,20 @@ int WaitMillis(std::int64_t now, std::int64_t until) {
 
 }  // namespace
 
-WindowHost::WindowHost(std::ostream& errors, const WindowIcon& icon)
-    : errors_(errors), icon_(icon), windowFailure_(StartVideo()), change_(MouseCursor()) {
-  if (windowFailure_.empty()) MakeWindow();
-}
+WindowHost::WindowHost(const WindowIcon& icon) : icon_(icon), change_(MouseCursor()) {}
 
 WindowHost::~WindowHost() {
   // The window system ends with the window; an interrupt then has no wait to end.
   interrupt_.SetWaker({});
 }
 
-void WindowHost::MakeWindow() {
+void WindowHost::Open() {
+  std::string failure = StartVideo();
+  if (!failure.empty()) throw HostOpenFailed(failure);
   try {
     window_ = std::make_unique<SdlWindow>(icon_);
-  } catch (const std::runtime_error& failure) {
-    windowFailure_ = failure.what();
-    return;
+  } catch (const std::runtime_error& cannotMake) {
+    throw HostOpenFailed(cannotMake.what());
   }
   interrupt_.SetWaker([] {
     // An event the translation passes over: it only ends the window system's wait.
@@ -49,21 +45,12 @@ void WindowHost::MakeWindow() {
   });
 }
 
-void WindowHost::ShowWindow() {
-  if (!window_) {
-    errors_ << "zuzareve: " << windowFailure_ << '\n';
-    errors_.flush();
-    throw HostStopped{kNoDisplayStatus};
-  }
-  window_->Reveal();
-  shown_ = true;
-}
-
 void WindowHost::Present(const Frame& frame) {
   if (!shown_) {
     // Until the first graphics screen the terminal is the text screen.
     if (!frame.video.IsGraphics()) return;
-    ShowWindow();
+    window_->Reveal();
+    shown_ = true;
   }
   // Over the black bars and outside the window the system's arrow shows instead.
   Frame shown{frame.video, frame.cursorShown && window_->PointerOverPicture(), frame.pointerXPx,

@@ -1,14 +1,17 @@
 #!/bin/sh
 # zuzareve's command line: --help and --version print and touch no file; a place it
-# cannot work in is one line on standard error and exit 2, with nothing made anywhere.
+# cannot work in, or no display to open the window on, is one line on standard error and
+# exit 2, with nothing made anywhere.
 #
-#   command_line.sh ZUZAREVE WORKDIR
+#   command_line.sh ZUZAREVE ZOBA WORKDIR
 set -eu
 
 zuzareve=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-work=$2
+zoba=$2
+work=$3
 rm -rf "$work"
 mkdir -p "$work/start" "$work/game"
+"$zoba" demo "$work/demo" >/dev/null
 # The recovery journals go here, never into the real home.
 export XDG_STATE_HOME="$work/state"
 : >"$work/game/notes.txt"
@@ -57,6 +60,13 @@ if [ "$(id -u)" -ne 0 ]; then
 else
   echo "(a folder that cannot be read is not tried: root reads every folder)"
 fi
+
+# A real game folder, but no display: the window host fails to open before the start-up
+# makes the backup of the room file or the recovery folder.
+ls -A "$work/demo" >"$work/demo-before.txt"
+refused "$work/demo" "no display to open the window on"
+ls -A "$work/demo" | cmp -s - "$work/demo-before.txt" || fail "no display: files made in the game folder: $(ls -A "$work/demo")"
+[ ! -e "$work/state" ] || fail "no display: the recovery folder was made"
 
 status=0
 "$zuzareve" one two >/dev/null 2>&1 || status=$?

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Where zuzareve works, under a virtual display: started in another folder with a game
 # folder (a name with a blank) or its ZOBA.ROO, it opens that game, and Esc on the title
 # screen quits with the quit screen, exit 0; the folder it was started in gets no file.
@@ -6,27 +6,11 @@
 # message box, and exits 53 once the box is closed.
 #
 #   start_place.sh ZUZAREVE ZOBA WORKDIR
-set -eu
-
-. "$(dirname "$0")/virtual_display.sh"
 . "$(dirname "$0")/drive_window.sh"
 require_tools Xvfb xdotool xwininfo import setsid
 
-absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
-zuzareve=$(absolute "$1")
-zoba=$(absolute "$2")
-work=$(absolute "$3")
-
-rm -rf "$work"
+begin_window_test "$1" "$2" "$3" "My Game"
 mkdir -p "$work/elsewhere" "$work/empty"
-# The recovery journals go here, never into the real home.
-export XDG_STATE_HOME="$work/state"
-game="$work/My Game"
-"$zoba" demo "$game" >/dev/null
-
-start_virtual_display "$work"
-program=
-stop_at_exit '[ -n "$program" ] && kill "$program" 2>/dev/null || true'
 
 # The graphics and display libraries keep some memory until the process ends.
 ASAN_OPTIONS=detect_leaks=0
