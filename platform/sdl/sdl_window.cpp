@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/compose_table.h"
 #include "platform/video.h"
 
 namespace platform::sdl {
@@ -87,7 +88,7 @@ std::string StartVideo() {
   }
 #endif
   std::string cause;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (EmptyComposeTable empty; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     cause = std::string("no display to open the window on: ") + SDL_GetError();
   } else {
     cause = InvisibleDisplayCause();
