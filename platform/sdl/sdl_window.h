@@ -7,7 +7,7 @@
 
 #include "platform/sdl/frame_picture.h"
 #include "platform/sdl/letterbox.h"
-#include "platform/sdl/surface_presenter.h"
+#include "platform/sdl/presenter.h"
 #include "platform/sdl/window_icon.h"
 
 namespace platform::sdl {
@@ -45,7 +45,7 @@ class SdlWindow {
 
  private:
   SDL_Window* window_ = nullptr;
-  std::unique_ptr<SurfacePresenter> presenter_;
+  std::unique_ptr<Presenter> presenter_;
   bool systemCursorShown_ = true;
   bool overPicture_ = false;
 };
