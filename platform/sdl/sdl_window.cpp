@@ -110,6 +110,7 @@ SdlWindow::SdlWindow(const WindowIcon& icon) {
   SetIcon(window_, icon);
   // The pixels are made now, while the program starts, not with the first picture.
   presenter_ = MakePresenter(window_);
+  connection_ = std::make_unique<DisplayConnection>(window_);
   if (!presenter_->CanDraw()) {
     std::string cause = std::string("cannot draw in the window: ") + SDL_GetError();
     presenter_.reset();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdl/display_connection.h"
 #include "platform/sdl/frame_picture.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/presenter.h"
@@ -34,6 +35,7 @@ class SdlWindow {
   // Shows all of the picture again, after the window was resized or uncovered.
   void Redraw(const Picture& picture) { presenter_->Redraw(picture); }
   void ToggleFullscreen();
+  DisplayConnection& Connection() { return *connection_; }
 
   // The screen pixel under a point of the window; hides the system cursor while the
   // pointer is over the picture, where the program draws its own.
@@ -46,6 +48,7 @@ class SdlWindow {
  private:
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Presenter> presenter_;
+  std::unique_ptr<DisplayConnection> connection_;
   bool systemCursorShown_ = true;
   bool overPicture_ = false;
 };

@@ -71,6 +71,14 @@ void WindowHost::PollEvents(std::vector<InputEvent>& events) {
   redrawDue_ = false;
 }
 
+void WindowHost::SleepUntilMicros(std::int64_t micros) {
+  if (shown_) {
+    window_->Connection().SleepUntil(clock_.TimePointOf(micros));
+  } else {
+    clock_.SleepUntilMicros(micros);
+  }
+}
+
 void WindowHost::WaitForInputUntilMicros(std::int64_t micros) {
   if (!shown_) {
     if (micros == kNoDeadline) {
@@ -80,6 +88,7 @@ void WindowHost::WaitForInputUntilMicros(std::int64_t micros) {
     }
     return;
   }
+  window_->Connection().Looked();
   // The wait may end a little early, and then it waits again.
   for (std::int64_t now = clock_.NowMicros(); now < micros; now = clock_.NowMicros()) {
     if (SDL_WaitEventTimeout(nullptr, WaitMillis(now, micros)) == 1) return;
@@ -89,8 +98,9 @@ void WindowHost::WaitForInputUntilMicros(std::int64_t micros) {
 void WindowHost::TakeWindowEvents(std::vector<InputEvent>& events) {
   SDL_Event event;
   auto pointAt = [this](int xPt, int yPt) { return window_->PointerAt(xPt, yPt); };
-  // One look at the display a refresh: each SDL_PollEvent would ask it again.
-  SDL_PumpEvents();
+  // At most one look at the display a refresh (each SDL_PollEvent would ask it again),
+  // and none when nothing came from it.
+  if (window_->Connection().MayHaveEvents()) SDL_PumpEvents();
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     WindowRequest request =
         translation_.Translate(event, static_cast<std::uint16_t>(SDL_GetModState()), pointAt, events);
