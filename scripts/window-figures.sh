@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Figures of the window under a virtual display, each beside the same figure of the Tiled
-# map editor with a small map of ours open and of bare_window (bench/bare_window.cpp, a
-# window that shows one frame and waits), all in one run: start to the first frame, the
+# map editor with a small map of ours open, of bare_window (bench/bare_window.cpp, an SDL2
+# window that shows one frame and waits) and of bare_xlib_window (bench/bare_xlib_window.cpp,
+# the same with Xlib alone; beside the prompt, presenting 70 pictures a second), all in one
+# run: start to the first frame, the
 # share of a core and the wake-ups a second while the user does nothing (title screen,
 # menu, editor, unsaved-changes prompt), a click and a key after ten seconds of idling
 # to the frame that answers them, and resident memory. Every idle figure is the median of
@@ -11,7 +13,7 @@
 #   scripts/window-figures.sh [BUILD_DIR [GAME_DIR]]
 #
 # BUILD_DIR (default build-figures) is configured as a Release build and zuzareve, zoba,
-# bare_window and the probe (bench/first_frame_probe.cpp) are built there. GAME_DIR is a
+# bare_window, bare_xlib_window and the probe (bench/first_frame_probe.cpp) are built there. GAME_DIR is a
 # game folder to measure in (copied first, never changed); without it a demo folder is
 # made with `zoba demo`. BEFORE_BUILD names the build folder of an earlier tree whose
 # zuzareve is measured in the same run as "before". FIGURE_SECONDS (default 10) is the
@@ -36,7 +38,8 @@ for tool in Xvfb xdotool xwininfo import convert tiled; do
   }
 done
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUZAREVE_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zuzareve zoba first_frame_probe bare_window >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zuzareve zoba first_frame_probe bare_window bare_xlib_window \
+  >/dev/null
 build=$(cd "$build" && pwd)
 probe=$build/bench/libfirst_frame_probe.so
 
@@ -157,7 +160,7 @@ first_frame_ms() {
   stop_program
   moment_ms first-frame "$start" "$moments"
 }
-# The start figures of each zuzareve build and of bare_window: START_ROUNDS rounds (default
+# The start figures of each zuzareve build and of the bare windows: START_ROUNDS rounds (default
 # 9), each starting every program once in turn, so that what else the machine does in the
 # meantime falls on all alike; the median of each program's starts.
 measure_starts() {
@@ -167,8 +170,9 @@ measure_starts() {
   for _ in $(seq "$rounds"); do
     for label in "${labels[@]}"; do starts[$label]+="$(first_frame_ms "${binaries[$label]}") "; done
     starts[bare]+="$(first_frame_ms "$build/bench/bare_window") "
+    starts[xlib]+="$(first_frame_ms "$build/bench/bare_xlib_window") "
   done
-  for label in "${labels[@]}" bare; do
+  for label in "${labels[@]}" bare xlib; do
     figures[$label,start]="$(tr ' ' '\n' <<<"${starts[$label]}" | grep . | median) ms"
   done
 }
@@ -293,6 +297,21 @@ measure_bare() {
   measure_shown_and_stop bare
 }
 
+measure_xlib() {
+  echo "measuring bare_xlib_window" >&2
+  (exec "$build/bench/bare_xlib_window" >/dev/null 2>&1) &
+  program=$!
+  window=$(find_window '^Bare Xlib window$')
+  sleep 1
+  measure_shown_and_stop xlib
+  (exec "$build/bench/bare_xlib_window" 70 >/dev/null 2>&1) &
+  program=$!
+  window=$(find_window '^Bare Xlib window$')
+  sleep 1
+  figures[xlib,prompt]=$(idle_figure)
+  stop_program
+}
+
 echo "machine: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(nproc) cores," \
   "load $(cut -d' ' -f1-3 /proc/loadavg); Xvfb 1280x1024; samples of $seconds s; $(date -u +%Y-%m-%d)"
 labels=(after)
@@ -305,23 +324,24 @@ measure_starts
 for label in "${labels[@]}"; do measure_zuzareve "$label" "${binaries[$label]}"; done
 measure_tiled
 measure_bare
+measure_xlib
 
 header="| figure |"
 rule="|---|"
 for label in "${labels[@]}"; do header+=" $label |"; rule+="---|"; done
-echo "$header Tiled, small map | bare_window |"
-echo "$rule---|---|"
-# A row: the figure's title, then its key for zuzareve, Tiled and bare_window.
+echo "$header Tiled, small map | bare SDL2 window | bare Xlib window |"
+echo "$rule---|---|---|"
+# A row: the figure's title, then its key for zuzareve, Tiled and the bare windows.
 row() {
   local line="| $1 |"
   for label in "${labels[@]}"; do line+=" ${figures[$label,$2]:--} |"; done
-  echo "$line ${figures[tiled,$3]:--} | ${figures[bare,$4]:--} |"
+  echo "$line ${figures[tiled,$3]:--} | ${figures[bare,$4]:--} | ${figures[xlib,$4]:--} |"
 }
 row "start to the first frame sent (Tiled: to its window seen)" start window start
 row "idle on the title screen (marquee)" marquee - -
 row "idle on the title menu (blinking eyes)" menu - -
 row "idle in the editor (Tiled: a map open; bare: its one frame shown)" editor editor editor
-row "idle in the unsaved-changes prompt (border cycling)" prompt - -
+row "idle in the unsaved-changes prompt (border cycling; bare Xlib: 70 pictures a second)" prompt - prompt
 row "a click after 30 s of idling to the frame sent" click - -
 row "a key after 10 s of idling to the frame sent" key - -
 row "resident memory in the editor" memory memory memory
