@@ -14,6 +14,10 @@ namespace platform {
 // absolute path. Nothing when neither variable gives a place.
 std::optional<std::string> StateFolderPath(const char* xdgStateHome, const char* home);
 
+// Where the program keeps files of its own for the user to open, its demo game folder:
+// $XDG_DATA_HOME/zuzareve, or ~/.local/share/zuzareve, in the same way.
+std::optional<std::string> DataFolderPath(const char* xdgDataHome, const char* home);
+
 // The state folder of this user from the environment, made when something is first
 // written into it; nothing, and one line on the terminal saying so, when there is none.
 std::unique_ptr<FileSystem> OpenStateFolder(std::ostream& terminal);

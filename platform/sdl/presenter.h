@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/sdl/frame_picture.h"
+#include "platform/frame_picture.h"
 
 namespace platform::sdl {
 

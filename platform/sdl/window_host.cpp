@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/sdl/cursor_image.h"
+#include "platform/cursor_image.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/video.h"
 
@@ -20,9 +20,15 @@ int WaitMillis(std::int64_t now, std::int64_t until) {
   return static_cast<int>(std::min<std::int64_t>((until - now + 999) / 1000, INT_MAX));
 }
 
+bool Answers(const InputEvent& event) {
+  if (const auto* button = std::get_if<ButtonEvent>(&event)) return button->down;
+  return std::holds_alternative<KeyEvent>(event) || std::holds_alternative<CloseEvent>(event);
+}
+
 }  // namespace
 
-WindowHost::WindowHost(const WindowIcon& icon) : icon_(icon), change_(MouseCursor()) {}
+WindowHost::WindowHost(const std::string& desktopId, const WindowIcon& icon)
+    : desktopId_(desktopId), icon_(icon), change_(MouseCursor()) {}
 
 WindowHost::~WindowHost() {
   // The window system ends with the window; an interrupt then has no wait to end.
@@ -30,7 +36,7 @@ WindowHost::~WindowHost() {
 }
 
 void WindowHost::Open() {
-  std::string failure = StartVideo();
+  std::string failure = StartVideo(desktopId_);
   if (!failure.empty()) throw HostOpenFailed(failure);
   try {
     window_ = std::make_unique<SdlWindow>(icon_);
@@ -107,6 +113,23 @@ void WindowHost::TakeWindowEvents(std::vector<InputEvent>& events) {
     if (request.toggleFullscreen) window_->ToggleFullscreen();
     if (request.pointerLeft) window_->PointerLeft();
     redrawDue_ = redrawDue_ || request.redraw;
+  }
+}
+
+void WindowHost::ShowUntilAnswered(const Video& textScreen) {
+  if (!shown_) window_->Reveal();
+  shown_ = true;
+  PointerEvent pointer{0, 0};
+  std::vector<InputEvent> events;
+  for (;;) {
+    Present({textScreen, true, pointer.xPx, pointer.yPx});
+    events.clear();
+    PollEvents(events);
+    for (const InputEvent& event : events) {
+      if (Answers(event)) return;
+      if (const auto* moved = std::get_if<PointerEvent>(&event)) pointer = *moved;
+    }
+    WaitForInputUntilMicros(kNoDeadline);
   }
 }
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/frame_picture.h"
 #include "platform/host.h"
 #include "platform/sdl/event_translation.h"
 #include "platform/sdl/frame_change.h"
-#include "platform/sdl/frame_picture.h"
 #include "platform/sdl/host_clock.h"
 #include "platform/sdl/interrupt_signal.h"
 #include "platform/sdl/window_icon.h"
@@ -25,7 +25,8 @@ class SdlWindow;
 // lock can hang.)
 class WindowHost final : public Host {
  public:
-  explicit WindowHost(const WindowIcon& icon);
+  // The window carries the menu entry's desktopId and the icon.
+  WindowHost(const std::string& desktopId, const WindowIcon& icon);
   ~WindowHost() override;
 
   // Throws HostOpenFailed naming the cause when there is no display or no window.
@@ -38,9 +39,14 @@ class WindowHost final : public Host {
   void WaitForInputUntilMicros(std::int64_t micros) override;
   void Present(const Frame& frame) override;
 
+  // Shows the text screen in the window until a key, a click or the close button answers
+  // it: the report that ends the program, where no message box can show it.
+  void ShowUntilAnswered(const Video& textScreen);
+
  private:
   void TakeWindowEvents(std::vector<InputEvent>& events);
 
+  std::string desktopId_;
   WindowIcon icon_;
   HostClock clock_;
   InterruptSignal interrupt_;

@@ -5,7 +5,7 @@
 #
 # sets zuzareve, zoba and work (the test's folder, made empty) as absolute paths and game
 # ($work/GAME, by default $work/game) to a demo game folder, keeps the recovery journals
-# in $work/state, starts the virtual display and stops the program at the exit. The
+# and the game folder used last in $work/state and the menu's demo in $work/data, starts the virtual display and stops the program at the exit. The
 # caller sets mode (1 or 2: the display mode chosen on the title screen) where it enters
 # the editor. From here on, a command that fails ends the test with its place and its
 # text, what the screen showed and what the program wrote.
@@ -25,7 +25,7 @@ begin_window_test() {
   rm -rf "$work"
   mkdir -p "$work"
   game=$work/${4:-game}
-  export XDG_STATE_HOME="$work/state"
+  export XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
   "$zoba" demo "$game" >/dev/null
   start_virtual_display "$work"
   program=
@@ -147,11 +147,12 @@ tile_other_than() {
   done
 }
 
-# Starts zuzareve in the game folder, waits for its window and gives it the keyboard, as
+# Starts zuzareve in the game folder (named: without a terminal, no place is the game
+# folder used last), waits for its window and gives it the keyboard, as
 # a window manager does for a new window.
 open_window() {
   # The graphics and display libraries keep some memory until the process ends.
-  (cd "$game" && ASAN_OPTIONS=detect_leaks=0 exec "$zuzareve" >"$work/stdout.txt" 2>"$work/stderr.txt") &
+  (cd "$game" && ASAN_OPTIONS=detect_leaks=0 exec "$zuzareve" "$game" >"$work/stdout.txt" 2>"$work/stderr.txt") &
   program=$!
   focus_program_window
   window_geometry "$window"
