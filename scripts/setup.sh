@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  libsdl2-dev libx11-dev libxext-dev libcli11-dev libpng-dev
+  libsdl2-dev libx11-dev libxext-dev libxrender-dev libcli11-dev libpng-dev
   libpugixml-dev nlohmann-json3-dev zlib1g-dev libb64-dev tiled
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format-14
