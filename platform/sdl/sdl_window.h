@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/frame_picture.h"
+#include "platform/frame_picture.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/surface_presenter.h"
 #include "platform/sdl/window_icon.h"

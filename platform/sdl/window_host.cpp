@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/sdl/cursor_image.h"
+#include "platform/cursor_image.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/video.h"
 

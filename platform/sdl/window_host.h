@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/frame_picture.h"
 #include "platform/host.h"
 #include "platform/sdl/event_translation.h"
 #include "platform/sdl/frame_change.h"
-#include "platform/sdl/frame_picture.h"
 #include "platform/sdl/host_clock.h"
 #include "platform/sdl/interrupt_signal.h"
 #include "platform/sdl/window_icon.h"

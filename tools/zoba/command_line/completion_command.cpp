@@ -6,12 +6,19 @@
 
 namespace zoba {
 
-void AddCompletion(CLI::App& zoba, int& exitStatus) {
-  CLI::App* completion = zoba.add_subcommand("completion", "Print the bash completion script of zoba");
-  completion->callback([&zoba, &exitStatus] {
-    std::cout << BashCompletion(zoba);
-    exitStatus = std::cout.flush() ? 0 : 1;
-  });
+namespace {
+
+Run AddCompletionOptions(CLI::App& completion) {
+  return [&completion] {
+    std::cout << BashCompletion(*completion.get_parent());
+    return std::cout.flush() ? 0 : 1;
+  };
+}
+
+}  // namespace
+
+Subcommand CompletionSubcommand() {
+  return {"completion", "Print the bash completion script of zoba", AddCompletionOptions};
 }
 
 }  // namespace zoba

@@ -1,17 +1,10 @@
 // zoba: the companion tool for the game's data files and for automation.
-#include <array>
 #include <string>
 
 #include "app/build_settings.h"
 #include "tools/zoba/command_line/subcommand.h"
 
 namespace {
-
-constexpr std::array kSubcommands{
-    zoba::AddPlay,       zoba::AddRooms,  zoba::AddDiff,   zoba::AddRestore, zoba::AddRecover,
-    zoba::AddDraw,       zoba::AddDemo,   zoba::AddSheet,  zoba::AddRender,  zoba::AddIcon,
-    zoba::AddCompletion, zoba::AddExport, zoba::AddImport, zoba::AddCheck,
-};
 
 // A command line zoba cannot take, like any other failure of a tool.
 constexpr int kUsageError = 2;
@@ -24,7 +17,8 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version",
                        "zoba " + std::string(app::Version) + '\n' + std::string(app::CopyrightNotice));
   int exitStatus = 0;
-  for (zoba::AddSubcommand add : kSubcommands) add(app, exitStatus);
+  for (const zoba::Subcommand& subcommand : zoba::Subcommands())
+    zoba::AddToCommandLine(app, subcommand, exitStatus);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -9,7 +9,7 @@ namespace {
 constexpr int kToolFailed = 2;
 }
 
-int RunReportingErrors(const char* subcommand, const std::function<int()>& work) {
+int RunReportingErrors(const std::string& subcommand, const Run& work) {
   try {
     return work();
   } catch (const ToolError& error) {

@@ -2,29 +2,35 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace zoba {
 
-// Each subcommand adds itself to the command line and sets what runs when it is
-// chosen; what runs stores the exit status.
-using AddSubcommand = void (*)(CLI::App& zoba, int& exitStatus);
+// What runs when a subcommand is chosen; it gives the exit status.
+using Run = std::function<int()>;
 
-void AddPlay(CLI::App& zoba, int& exitStatus);
-void AddRooms(CLI::App& zoba, int& exitStatus);
-void AddDiff(CLI::App& zoba, int& exitStatus);
-void AddRestore(CLI::App& zoba, int& exitStatus);
-void AddRecover(CLI::App& zoba, int& exitStatus);
-void AddDraw(CLI::App& zoba, int& exitStatus);
-void AddDemo(CLI::App& zoba, int& exitStatus);
-void AddSheet(CLI::App& zoba, int& exitStatus);
-void AddRender(CLI::App& zoba, int& exitStatus);
-void AddIcon(CLI::App& zoba, int& exitStatus);
-void AddCompletion(CLI::App& zoba, int& exitStatus);
-void AddExport(CLI::App& zoba, int& exitStatus);
-void AddImport(CLI::App& zoba, int& exitStatus);
-void AddCheck(CLI::App& zoba, int& exitStatus);
+// A subcommand of zoba, registered once in its own file: its name and help as zoba's
+// help lists them, and what adds its options to its command and gives what runs with
+// them.
+struct Subcommand {
+  std::string name;
+  std::string help;
+  Run (*addOptions)(CLI::App& command);
+};
+
+// Every subcommand of this build, in the order zoba's help lists them (the list in
+// tools/zoba/CMakeLists.txt).
+std::vector<Subcommand> Subcommands();
+
+// The place of a subcommand whose libraries this build lacks: it takes any arguments
+// and says so in one line, exit 2.
+Subcommand LackingSubcommand(std::string name);
+
+// Adds the subcommand to zoba's command line; when it runs, it stores the exit status.
+void AddToCommandLine(CLI::App& zoba, const Subcommand& subcommand, int& exitStatus);
 
 // Runs a tool's work; a ToolError is told in one line on standard error, exit 2.
-int RunReportingErrors(const char* subcommand, const std::function<int()>& work);
+int RunReportingErrors(const std::string& subcommand, const Run& work);
 
 }  // namespace zoba

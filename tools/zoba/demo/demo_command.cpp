@@ -59,16 +59,17 @@ int Demo(const DemoOptions& options) {
   return 0;
 }
 
+Run AddDemoOptions(CLI::App& demo) {
+  auto options = std::make_shared<DemoOptions>();
+  demo.add_option("DIR", options->directory, "The folder to write (made when missing)")->required();
+  demo.add_flag("--force", options->force, "Overwrite the game files already there");
+  return [options] { return Demo(*options); };
+}
+
 }  // namespace
 
-void AddDemo(CLI::App& zoba, int& exitStatus) {
-  auto options = std::make_shared<DemoOptions>();
-  CLI::App* demo =
-      zoba.add_subcommand("demo", "Write a complete demo game folder: rooms, font, tile sheets, title, help");
-  demo->add_option("DIR", options->directory, "The folder to write (made when missing)")->required();
-  demo->add_flag("--force", options->force, "Overwrite the game files already there");
-  demo->callback(
-      [options, &exitStatus] { exitStatus = RunReportingErrors("demo", [&] { return Demo(*options); }); });
+Subcommand DemoSubcommand() {
+  return {"demo", "Write a complete demo game folder: rooms, font, tile sheets, title, help", AddDemoOptions};
 }
 
 }  // namespace zoba

@@ -7,6 +7,7 @@
 #include "app/headless_machine.h"
 #include "platform/headless/headless_host.h"
 #include "platform/state_folder.h"
+#include "tools/zoba/command_line/dir_option.h"
 #include "tools/zoba/command_line/subcommand.h"
 
 namespace zoba {
@@ -53,17 +54,18 @@ int Play(const PlayOptions& options) {
   return status;
 }
 
+Run AddPlayOptions(CLI::App& play) {
+  auto options = std::make_shared<PlayOptions>();
+  play.add_option("SCRIPT", options->script, "The script: one command a line, # starts a comment")
+      ->required();
+  AddDirOption(play, options->directory, {.purpose = " to run in"});
+  return [options] { return Play(*options); };
+}
+
 }  // namespace
 
-void AddPlay(CLI::App& zoba, int& exitStatus) {
-  auto options = std::make_shared<PlayOptions>();
-  CLI::App* play =
-      zoba.add_subcommand("play", "Run the editor headless on a script of input, on virtual time");
-  play->add_option("SCRIPT", options->script, "The script: one command a line, # starts a comment")
-      ->required();
-  play->add_option("--dir", options->directory, "The game folder to run in (default: the current one)")
-      ->check(CLI::ExistingDirectory);
-  play->callback([options, &exitStatus] { exitStatus = Play(*options); });
+Subcommand PlaySubcommand() {
+  return {"play", "Run the editor headless on a script of input, on virtual time", AddPlayOptions};
 }
 
 }  // namespace zoba

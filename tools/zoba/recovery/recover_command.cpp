@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/run_time_error.h"
 #include "platform/state_folder.h"
+#include "tools/zoba/command_line/dir_option.h"
 #include "tools/zoba/command_line/subcommand.h"
 #include "tools/zoba/folder/game_folder.h"
 
@@ -117,19 +118,19 @@ int Recover(const RecoverOptions& options) {
   return Apply(stateFolder, options.apply, options.directory, roomFile);
 }
 
+Run AddRecoverOptions(CLI::App& recover) {
+  auto options = std::make_shared<RecoverOptions>();
+  recover.add_option("--apply", options->apply,
+                     "The set-aside journal whose painted cells to write into the room's cells of ZOBA.ROO");
+  AddDirOption(recover, options->directory);
+  return [options] { return Recover(*options); };
+}
+
 }  // namespace
 
-void AddRecover(CLI::App& zoba, int& exitStatus) {
-  auto options = std::make_shared<RecoverOptions>();
-  CLI::App* recover = zoba.add_subcommand(
-      "recover", "List the unsaved paintings set aside because the room file changed since, or apply one");
-  recover->add_option("--apply", options->apply,
-                      "The set-aside journal whose painted cells to write into the room's cells of ZOBA.ROO");
-  recover->add_option("--dir", options->directory, "The game folder (default: the current one)")
-      ->check(CLI::ExistingDirectory);
-  recover->callback([options, &exitStatus] {
-    exitStatus = RunReportingErrors("recover", [&] { return Recover(*options); });
-  });
+Subcommand RecoverSubcommand() {
+  return {"recover", "List the unsaved paintings set aside because the room file changed since, or apply one",
+          AddRecoverOptions};
 }
 
 }  // namespace zoba

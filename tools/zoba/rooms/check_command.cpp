@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/game_file_names.h"
+#include "tools/zoba/command_line/dir_option.h"
 #include "tools/zoba/command_line/subcommand.h"
 #include "tools/zoba/folder/game_folder.h"
 #include "tools/zoba/rooms/room_rules.h"
@@ -57,21 +58,22 @@ int Check(const CheckOptions& options) {
   return errors > 0 || (options.strict && warnings > 0) ? kFindingsCount : kClean;
 }
 
+Run AddCheckOptions(CLI::App& check) {
+  auto options = std::make_shared<CheckOptions>();
+  check.add_flag("--json", options->json, "JSON for scripts");
+  check.add_flag("--strict", options->strict, "Warnings count too: exit 1 with any finding");
+  AddDirOption(check, options->directory);
+  return [options] { return Check(*options); };
+}
+
 }  // namespace
 
-void AddCheck(CLI::App& zoba, int& exitStatus) {
-  auto options = std::make_shared<CheckOptions>();
-  CLI::App* check = zoba.add_subcommand(
-      "check",
-      "Check the rooms against the game's rules: errors for codes without an image, warnings for a gem "
-      "count other than the sidebar's, code 12, a marker over a cell that is not floor; exit 0 without "
-      "errors, 1 with them, 2 when the game folder cannot be read");
-  check->add_flag("--json", options->json, "JSON for scripts");
-  check->add_flag("--strict", options->strict, "Warnings count too: exit 1 with any finding");
-  check->add_option("--dir", options->directory, "The game folder (default: the current one)")
-      ->check(CLI::ExistingDirectory);
-  check->callback(
-      [options, &exitStatus] { exitStatus = RunReportingErrors("check", [&] { return Check(*options); }); });
+Subcommand CheckSubcommand() {
+  return {"check",
+          "Check the rooms against the game's rules: errors for codes without an image, warnings for a gem "
+          "count other than the sidebar's, code 12, a marker over a cell that is not floor; exit 0 without "
+          "errors, 1 with them, 2 when the game folder cannot be read",
+          AddCheckOptions};
 }
 
 }  // namespace zoba

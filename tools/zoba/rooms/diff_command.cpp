@@ -5,6 +5,7 @@
 
 #include "data/game_file_names.h"
 #include "data/room_tables.h"
+#include "tools/zoba/command_line/dir_option.h"
 #include "tools/zoba/command_line/subcommand.h"
 #include "tools/zoba/folder/game_folder.h"
 #include "tools/zoba/rooms/cell_changes.h"
@@ -38,22 +39,24 @@ int Diff(const DiffOptions& options) {
   return kDifferent;
 }
 
+Run AddDiffOptions(CLI::App& diff) {
+  auto options = std::make_shared<DiffOptions>();
+  diff.add_option("A", options->changed,
+                  std::string("The changed room file (default ") + data::kRoomFileName + ")");
+  diff.add_option("B", options->reference,
+                  std::string("The room file to compare with (default ") + data::kBackupFileName + ")");
+  AddDirOption(diff, options->directory);
+  return [options] { return Diff(*options); };
+}
+
 }  // namespace
 
-void AddDiff(CLI::App& zoba, int& exitStatus) {
-  auto options = std::make_shared<DiffOptions>();
-  CLI::App* diff = zoba.add_subcommand(
-      "diff", std::string("Show the cells where room file A differs from B (default: ") +
-                  data::kRoomFileName + " against " + data::kBackupFileName +
-                  "); exit 0 when the rooms are the same, 1 when they differ, 2 on an error");
-  diff->add_option("A", options->changed,
-                   std::string("The changed room file (default ") + data::kRoomFileName + ")");
-  diff->add_option("B", options->reference,
-                   std::string("The room file to compare with (default ") + data::kBackupFileName + ")");
-  diff->add_option("--dir", options->directory, "The game folder (default: the current one)")
-      ->check(CLI::ExistingDirectory);
-  diff->callback(
-      [options, &exitStatus] { exitStatus = RunReportingErrors("diff", [&] { return Diff(*options); }); });
+Subcommand DiffSubcommand() {
+  return {"diff",
+          std::string("Show the cells where room file A differs from B (default: ") + data::kRoomFileName +
+              " against " + data::kBackupFileName +
+              "); exit 0 when the rooms are the same, 1 when they differ, 2 on an error",
+          AddDiffOptions};
 }
 
 }  // namespace zoba

@@ -20,6 +20,7 @@
 #include "platform/headless/png_writer.h"
 #include "platform/run_time_error.h"
 #include "platform/video.h"
+#include "tools/zoba/command_line/mode_option.h"
 #include "tools/zoba/command_line/subcommand.h"
 #include "tools/zoba/folder/game_folder.h"
 
@@ -126,23 +127,22 @@ int Draw(const DrawOptions& options) {
   return status;
 }
 
+Run AddDrawOptions(CLI::App& draw) {
+  auto options = std::make_shared<DrawOptions>();
+  AddModeOption(draw, options->mode);
+  draw.add_option("--font", options->font, "The font file ZOBA.DAT whose letters the text steps use");
+  draw.add_option("-o,--output", options->output, "Write the screen as an indexed PNG of colour numbers");
+  draw.add_flag("--dump", options->dump, "Print the screen: 200 lines of 320 hex digits, one colour a pixel");
+  draw.add_option("STEP", options->steps,
+                  "A drawing-command string, or text:X,Y,COLOUR,TEXT for vector text; carried out in order")
+      ->required();
+  return [options] { return Draw(*options); };
+}
+
 }  // namespace
 
-void AddDraw(CLI::App& zoba, int& exitStatus) {
-  auto options = std::make_shared<DrawOptions>();
-  CLI::App* draw =
-      zoba.add_subcommand("draw", "Carry out drawing-command strings and vector text on a cleared screen");
-  draw->add_option("--mode", options->mode, "16 for the 16-colour mode (default), 4 for the 4-colour mode")
-      ->check(CLI::IsMember({4, 16}));
-  draw->add_option("--font", options->font, "The font file ZOBA.DAT whose letters the text steps use");
-  draw->add_option("-o,--output", options->output, "Write the screen as an indexed PNG of colour numbers");
-  draw->add_flag("--dump", options->dump,
-                 "Print the screen: 200 lines of 320 hex digits, one colour a pixel");
-  draw->add_option("STEP", options->steps,
-                   "A drawing-command string, or text:X,Y,COLOUR,TEXT for vector text; carried out in order")
-      ->required();
-  draw->callback(
-      [options, &exitStatus] { exitStatus = RunReportingErrors("draw", [&] { return Draw(*options); }); });
+Subcommand DrawSubcommand() {
+  return {"draw", "Carry out drawing-command strings and vector text on a cleared screen", AddDrawOptions};
 }
 
 }  // namespace zoba

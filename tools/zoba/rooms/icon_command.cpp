@@ -41,18 +41,20 @@ int Icon(const IconOptions& options) {
   return 0;
 }
 
+Run AddIconOptions(CLI::App& icon) {
+  auto options = std::make_shared<IconOptions>();
+  icon.add_option("--size", options->sizePx,
+                  "Width and height in pixels; the gem's pixels are whole squares, centred")
+      ->capture_default_str();
+  icon.add_option("-o,--output", options->output, "The picture to write")->required();
+  icon.add_flag("--rgba", options->rgba, "Write red, green, blue and alpha bytes instead of a PNG picture");
+  return [options] { return Icon(*options); };
+}
+
 }  // namespace
 
-void AddIcon(CLI::App& zoba, int& exitStatus) {
-  auto options = std::make_shared<IconOptions>();
-  CLI::App* icon = zoba.add_subcommand("icon", "Draw the program's icon, made from the demo tiles");
-  icon->add_option("--size", options->sizePx,
-                   "Width and height in pixels; the gem's pixels are whole squares, centred")
-      ->capture_default_str();
-  icon->add_option("-o,--output", options->output, "The picture to write")->required();
-  icon->add_flag("--rgba", options->rgba, "Write red, green, blue and alpha bytes instead of a PNG picture");
-  icon->callback(
-      [options, &exitStatus] { exitStatus = RunReportingErrors("icon", [&] { return Icon(*options); }); });
+Subcommand IconSubcommand() {
+  return {"icon", "Draw the program's icon, made from the demo tiles", AddIconOptions};
 }
 
 }  // namespace zoba

@@ -7,6 +7,7 @@
 
 #include "data/game_file_names.h"
 #include "data/room_tables.h"
+#include "tools/zoba/command_line/dir_option.h"
 #include "tools/zoba/command_line/mode_option.h"
 #include "tools/zoba/command_line/subcommand.h"
 #include "tools/zoba/folder/game_folder.h"
@@ -54,33 +55,30 @@ int Render(const RenderOptions& options) {
   return 0;
 }
 
-}  // namespace
-
-void AddRender(CLI::App& zoba, int& exitStatus) {
+Run AddRenderOptions(CLI::App& render) {
   auto options = std::make_shared<RenderOptions>();
-  CLI::App* render = zoba.add_subcommand(
-      "render", "Draw rooms as the editor's grid shows them, as an indexed PNG in the mode's colours");
-  AddModeOption(*render, options->mode);
-  CLI::Option* room = render->add_option("--room", options->room, "Only this room (1 to 25), 256x192 pixels");
-  render->add_flag("--all")
+  AddModeOption(render, options->mode);
+  CLI::Option* room = render.add_option("--room", options->room, "Only this room (1 to 25), 256x192 pixels");
+  render.add_flag("--all")
       ->description("All 25 rooms in a labelled overview, five rows of five (the default)")
       ->excludes(room);
-  render->add_flag(
+  render.add_flag(
       "--no-markers", options->withoutMarkers,
       "The tiles alone, without the rooms' markers and room 18's caption, as Tiled shows an exported "
       "room's tile layer");
-  render->add_option("--scale", options->scale, "Each pixel a square of this many pixels (1 to 8)")
+  render.add_option("--scale", options->scale, "Each pixel a square of this many pixels (1 to 8)")
       ->check(CLI::Range(1, kLargestScale));
-  render->add_option("-o,--output", options->output,
-                     "The picture to write (default: room-N.png or rooms.png in the current folder)");
-  render
-      ->add_option(
-          "--dir", options->directory,
-          "The game folder (default: the current one); labels use its ZOBA.DAT, else the console font")
-      ->check(CLI::ExistingDirectory);
-  render->callback([options, &exitStatus] {
-    exitStatus = RunReportingErrors("render", [&] { return Render(*options); });
-  });
+  render.add_option("-o,--output", options->output,
+                    "The picture to write (default: room-N.png or rooms.png in the current folder)");
+  AddDirOption(render, options->directory, {.note = "; labels use its ZOBA.DAT, else the console font"});
+  return [options] { return Render(*options); };
+}
+
+}  // namespace
+
+Subcommand RenderSubcommand() {
+  return {"render", "Draw rooms as the editor's grid shows them, as an indexed PNG in the mode's colours",
+          AddRenderOptions};
 }
 
 }  // namespace zoba

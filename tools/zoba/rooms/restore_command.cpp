@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/game_file_names.h"
+#include "tools/zoba/command_line/dir_option.h"
 #include "tools/zoba/command_line/subcommand.h"
 #include "tools/zoba/folder/game_folder.h"
 
@@ -31,20 +32,19 @@ int Restore(const RestoreOptions& options) {
   return 0;
 }
 
+Run AddRestoreOptions(CLI::App& restore) {
+  auto options = std::make_shared<RestoreOptions>();
+  restore.add_option("--room", options->room, "The room (1 to 25)")->required();
+  restore.add_option("--from", options->from,
+                     std::string("The backup to take it from (default ") + data::kBackupFileName + ")");
+  AddDirOption(restore, options->directory);
+  return [options] { return Restore(*options); };
+}
+
 }  // namespace
 
-void AddRestore(CLI::App& zoba, int& exitStatus) {
-  auto options = std::make_shared<RestoreOptions>();
-  CLI::App* restore =
-      zoba.add_subcommand("restore", "Copy one room's cells from the backup into the room file");
-  restore->add_option("--room", options->room, "The room (1 to 25)")->required();
-  restore->add_option("--from", options->from,
-                      std::string("The backup to take it from (default ") + data::kBackupFileName + ")");
-  restore->add_option("--dir", options->directory, "The game folder (default: the current one)")
-      ->check(CLI::ExistingDirectory);
-  restore->callback([options, &exitStatus] {
-    exitStatus = RunReportingErrors("restore", [&] { return Restore(*options); });
-  });
+Subcommand RestoreSubcommand() {
+  return {"restore", "Copy one room's cells from the backup into the room file", AddRestoreOptions};
 }
 
 }  // namespace zoba

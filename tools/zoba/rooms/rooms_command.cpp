@@ -7,6 +7,7 @@
 #include "data/game_file_names.h"
 #include "data/room_image.h"
 #include "data/room_tables.h"
+#include "tools/zoba/command_line/dir_option.h"
 #include "tools/zoba/command_line/subcommand.h"
 #include "tools/zoba/folder/game_folder.h"
 
@@ -65,19 +66,20 @@ int Rooms(const RoomsOptions& options) {
   return 0;
 }
 
+Run AddRoomsOptions(CLI::App& rooms) {
+  auto options = std::make_shared<RoomsOptions>();
+  rooms.add_option("--room", options->room, "Only this room (1 to 25)");
+  rooms.add_option("--file", options->file,
+                   std::string("The room file (default ") + data::kRoomFileName + ")");
+  rooms.add_flag("--json", options->json, "JSON for scripts");
+  AddDirOption(rooms, options->directory);
+  return [options] { return Rooms(*options); };
+}
+
 }  // namespace
 
-void AddRooms(CLI::App& zoba, int& exitStatus) {
-  auto options = std::make_shared<RoomsOptions>();
-  CLI::App* rooms = zoba.add_subcommand("rooms", "Print the cells of the rooms, one grid row a line");
-  rooms->add_option("--room", options->room, "Only this room (1 to 25)");
-  rooms->add_option("--file", options->file,
-                    std::string("The room file (default ") + data::kRoomFileName + ")");
-  rooms->add_flag("--json", options->json, "JSON for scripts");
-  rooms->add_option("--dir", options->directory, "The game folder (default: the current one)")
-      ->check(CLI::ExistingDirectory);
-  rooms->callback(
-      [options, &exitStatus] { exitStatus = RunReportingErrors("rooms", [&] { return Rooms(*options); }); });
+Subcommand RoomsSubcommand() {
+  return {"rooms", "Print the cells of the rooms, one grid row a line", AddRoomsOptions};
 }
 
 }  // namespace zoba

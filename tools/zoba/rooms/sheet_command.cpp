@@ -75,20 +75,21 @@ int Sheet(const SheetOptions& options) {
   return 0;
 }
 
+Run AddSheetOptions(CLI::App& sheet) {
+  auto options = std::make_shared<SheetOptions>();
+  sheet
+      .add_option("FILE", options->file,
+                  std::string("The tile sheet (") + data::kTileSheet16FileName + " or " +
+                      data::kTileSheet4FileName + ")")
+      ->required();
+  sheet.add_option("-o,--output", options->output, "The picture to write (default: FILE.png)");
+  return [options] { return Sheet(*options); };
+}
+
 }  // namespace
 
-void AddSheet(CLI::App& zoba, int& exitStatus) {
-  auto options = std::make_shared<SheetOptions>();
-  CLI::App* sheet =
-      zoba.add_subcommand("sheet", "Draw a tile sheet's 34 slots in a labelled grid, as a PNG picture");
-  sheet
-      ->add_option("FILE", options->file,
-                   std::string("The tile sheet (") + data::kTileSheet16FileName + " or " +
-                       data::kTileSheet4FileName + ")")
-      ->required();
-  sheet->add_option("-o,--output", options->output, "The picture to write (default: FILE.png)");
-  sheet->callback(
-      [options, &exitStatus] { exitStatus = RunReportingErrors("sheet", [&] { return Sheet(*options); }); });
+Subcommand SheetSubcommand() {
+  return {"sheet", "Draw a tile sheet's 34 slots in a labelled grid, as a PNG picture", AddSheetOptions};
 }
 
 }  // namespace zoba

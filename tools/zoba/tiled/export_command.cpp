@@ -5,6 +5,7 @@
 
 #include "data/game_file_names.h"
 #include "data/room_tables.h"
+#include "tools/zoba/command_line/dir_option.h"
 #include "tools/zoba/command_line/mode_option.h"
 #include "tools/zoba/command_line/subcommand.h"
 #include "tools/zoba/folder/game_folder.h"
@@ -67,22 +68,22 @@ int Export(const ExportOptions& options) {
   return 0;
 }
 
+Run AddExportOptions(CLI::App& command) {
+  auto options = std::make_shared<ExportOptions>();
+  command.add_option("OUT", options->output, "The folder to write; it must not exist yet")->required();
+  AddModeOption(command, options->mode);
+  command.add_flag("--force", options->force, "Replace OUT when it is an earlier export");
+  AddDirOption(command, options->directory);
+  return [options] { return Export(*options); };
+}
+
 }  // namespace
 
-void AddExport(CLI::App& zoba, int& exitStatus) {
-  auto options = std::make_shared<ExportOptions>();
-  CLI::App* command = zoba.add_subcommand(
-      "export",
-      "Write the 25 rooms as Tiled maps in the folder OUT: zoba.world, room01.tmx to room25.tmx and "
-      "tilesets made from the game's tile sheet of the mode");
-  command->add_option("OUT", options->output, "The folder to write; it must not exist yet")->required();
-  AddModeOption(*command, options->mode);
-  command->add_flag("--force", options->force, "Replace OUT when it is an earlier export");
-  command->add_option("--dir", options->directory, "The game folder (default: the current one)")
-      ->check(CLI::ExistingDirectory);
-  command->callback([options, &exitStatus] {
-    exitStatus = RunReportingErrors("export", [&] { return Export(*options); });
-  });
+Subcommand ExportSubcommand() {
+  return {"export",
+          "Write the 25 rooms as Tiled maps in the folder OUT: zoba.world, room01.tmx to room25.tmx and "
+          "tilesets made from the game's tile sheet of the mode",
+          AddExportOptions};
 }
 
 }  // namespace zoba

@@ -5,11 +5,12 @@
 #include <memory>
 #include <sstream>
 
-#include "app/start_up.h"
 #include "data/game_file_names.h"
+#include "data/room_backup.h"
 #include "data/room_file.h"
 #include "platform/files.h"
 #include "platform/run_time_error.h"
+#include "tools/zoba/command_line/dir_option.h"
 #include "tools/zoba/command_line/subcommand.h"
 #include "tools/zoba/folder/game_folder.h"
 #include "tools/zoba/rooms/cell_changes.h"
@@ -34,10 +35,9 @@ struct RoomChange {
 // As at the editor's first start: a missing or empty backup receives the room file as
 // it was before anything is written to it.
 void KeepBackup(platform::Files& files, const std::vector<std::uint8_t>& roomFile) {
-  files.OpenForBytes(data::kBackupFileName, app::kBackupFileNumber);
-  bool empty = files.FileLength(app::kBackupFileNumber) == 0;
-  files.CloseFile(app::kBackupFileNumber);
-  if (empty) files.System().Replace(files.ResolveName(data::kBackupFileName), roomFile);
+  data::OpenBackup(files);
+  data::MakeBackupWhenEmpty(
+      files, [&] { files.System().Replace(files.ResolveName(data::kBackupFileName), roomFile); });
 }
 
 // Rethrows a failure of the platform layer as a tool's error that names the file.
@@ -82,22 +82,22 @@ int Import(const ImportOptions& options) {
   return 0;
 }
 
+Run AddImportOptions(CLI::App& command) {
+  auto options = std::make_shared<ImportOptions>();
+  command.add_option("SOURCE", options->source, "An export folder, its .world file, or one .tmx map")
+      ->required();
+  command.add_flag("--dry-run", options->dryRun, "Tell the changes and write nothing");
+  AddDirOption(command, options->directory);
+  return [options] { return Import(*options); };
+}
+
 }  // namespace
 
-void AddImport(CLI::App& zoba, int& exitStatus) {
-  auto options = std::make_shared<ImportOptions>();
-  CLI::App* command = zoba.add_subcommand(
-      "import",
-      "Bring rooms edited in Tiled back into ZOBA.ROO: every map is checked first, then only the changed "
-      "cells are written, and told as zoba diff tells them");
-  command->add_option("SOURCE", options->source, "An export folder, its .world file, or one .tmx map")
-      ->required();
-  command->add_flag("--dry-run", options->dryRun, "Tell the changes and write nothing");
-  command->add_option("--dir", options->directory, "The game folder (default: the current one)")
-      ->check(CLI::ExistingDirectory);
-  command->callback([options, &exitStatus] {
-    exitStatus = RunReportingErrors("import", [&] { return Import(*options); });
-  });
+Subcommand ImportSubcommand() {
+  return {"import",
+          "Bring rooms edited in Tiled back into ZOBA.ROO: every map is checked first, then only the changed "
+          "cells are written, and told as zoba diff tells them",
+          AddImportOptions};
 }
 
 }  // namespace zoba
