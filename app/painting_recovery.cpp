@@ -21,7 +21,7 @@ constexpr int kMostSetAside = 999;
 std::optional<std::vector<std::uint8_t>> JournalBytes(platform::FileSystem& folder, const std::string& name) {
   std::unique_ptr<platform::OsFile> file = folder.Open(name, platform::FileAccess::Read, false);
   if (!file) return std::nullopt;
-  std::vector<std::uint8_t> bytes(file->Length());
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->Length()));
   bytes.resize(file->ReadAt(0, bytes));
   return bytes;
 }

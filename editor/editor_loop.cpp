@@ -61,7 +61,8 @@ constexpr auto kKeyTable = std::to_array<KeyAction>({
     {"\x19"sv, Action::Redo},
 });
 // An empty key is what PollKey returns when no key waits: no row may match it.
-static_assert(std::ranges::none_of(kKeyTable, [](const KeyAction& row) { return row.key.empty(); }));
+static_assert(std::none_of(kKeyTable.begin(), kKeyTable.end(),
+                           [](const KeyAction& row) { return row.key.empty(); }));
 
 // The first area that holds the pointer wins; bounds inclusive.
 struct PointerArea {

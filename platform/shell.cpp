@@ -108,7 +108,7 @@ void Shell::Copy(const std::vector<std::string>& words) {
     pc_.PrintLine("        0 file(s) copied");
     return;
   }
-  std::vector<std::uint8_t> bytes(source->Length());
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(source->Length()));
   bytes.resize(source->ReadAt(0, bytes));
   try {
     system.Replace(files.ResolveName(words[2]), bytes);
@@ -124,7 +124,7 @@ std::vector<std::string> Shell::ReadLines(const std::string& name, bool& found) 
   auto file = pc_.UseDisk().System().Open(pc_.UseDisk().ResolveName(name), FileAccess::Read, false);
   found = file != nullptr;
   if (!found) return {};
-  std::string text(file->Length(), '\0');
+  std::string text(static_cast<std::size_t>(file->Length()), '\0');
   text.resize(file->ReadAt(0, std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size())));
   // A text file ends at its first end-of-text byte.
   if (std::size_t end = text.find('\x1A'); end != std::string::npos) text.erase(end);

@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-dev clang-format-14
   xvfb xdotool x11-apps x11-utils imagemagick openbox wmctrl weston libdecor-0-plugin-1-cairo
   help2man man-db desktop-file-utils appstream shared-mime-info lintian dpkg-dev
+  emscripten binaryen chromium nodejs python3
 )
 
 missing=()
