@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "data/game_file_names.h"
 #include "data/recovery_journal.h"
 #include "data/room_file.h"
@@ -86,7 +87,7 @@ void Recover(Program& program, platform::FileSystem& folder, const std::string& 
     return;
   }
   data::RoomGrid inFile;
-  data::ReadRoom(program.pc.Disk(), journal.start.room, inFile);
+  data::ReadRoom(program.pc.UseDisk(), journal.start.room, inFile);
   if (journal.changeRecords == 0 || inFile.Cells() == journal.cells.Cells()) {
     // Nothing is unsaved: the painting was saved before the journal could be emptied.
     program.journal.Resume(0);
@@ -105,7 +106,7 @@ void Recover(Program& program, platform::FileSystem& folder, const std::string& 
 void RecoverPainting(Program& program) {
   platform::FileSystem* folder = program.keeping.stateFolder;
   if (folder == nullptr) return;
-  platform::Files& files = program.pc.Disk();
+  platform::Files& files = program.pc.UseDisk();
   std::string roomFile =
       platform::RealPath(files.System().HostPath() + "/" + files.ResolveName(data::kRoomFileName));
   std::string name = data::JournalNameFor(roomFile);
