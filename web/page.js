@@ -125,7 +125,13 @@ async function Start(folder) {
     if (!module.zzStopRequested) ShowEnd(end);
   });
   Say('Game folder: ' + folder.path);
-  await createZuzareve(module);
+  try {
+    await createZuzareve(module);
+  } catch (failure) {
+    running = null;
+    Say('The editor could not start in this browser (' + failure + ').');
+    return;
+  }
   document.body.dataset.folder = folder.path;
   canvas.focus();
 }

@@ -71,6 +71,20 @@ test('the page asks for nothing but its own files, and nothing it does breaks it
   await page.close();
 });
 
+test('an editor with nothing to do asks for no timer and no animation frame', async () => {
+  const page = await OpenPage(session, kClock);
+  await PlayOnPage(page, ParseScript(kToEditor(1) + kPainting));
+  const MoveOn = seconds => page.evaluate(async micros => window.zzVirtualClock.moveTo(
+                                              window.zzVirtualClock.nowMicros() + micros, true), seconds * 1e6);
+  // The painting's journal is synced within a second of the last change.
+  await MoveOn(2);
+  const asked = await page.evaluate(() => window.zzVirtualClock.asked());
+  await MoveOn(60);
+  assert.deepEqual(await page.evaluate(() => window.zzVirtualClock.asked()), asked);
+  assert.equal(await page.evaluate(() => window.zzVirtualClock.pending()), 0);
+  await page.close();
+});
+
 test('Alt+Enter and the button switch to the full screen and back', async () => {
   const page = await OpenPage(session, kClock);
   await page.focus('#screen');
