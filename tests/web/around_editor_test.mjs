@@ -23,12 +23,16 @@ async function PickFolder(page, folder) {
   fs.cpSync(folder, picked, {recursive: true});
   await page.evaluate(() => { delete window.showDirectoryPicker; });
   const [chooser] = await Promise.all([page.waitForFileChooser({timeout: kDeadlineMs}), page.click('#open')]);
+  await page.evaluate(() => { delete document.body.dataset.folder; });
   await chooser.accept([picked]);
   await EditorWaiting(page, '/browser-storage/game');
   return picked;
 }
 
-test('without access to the disk, the picked files are edited in the browser and the room file downloaded', async () => {
+const StoredRoomFile = page => page.evaluate(() => btoa(String.fromCharCode(
+    ...ZuzareveFolders.Stored('zuzareve/folder/game/', '', false).read('ZOBA.ROO'))));
+
+test('without access to the disk, the picked files are edited in the browser, the room file downloaded, and its copy replaced only on request', async () => {
   const saved = PlayHeadless(kToEditor(1) + kPainting + 'key s\nwait 5\nclick left\nwait 5\n');
   const page = await OpenPage(session, kClock);
   await PickFolder(page, PlayHeadless('').folder);
@@ -42,6 +46,16 @@ test('without access to the disk, the picked files are edited in the browser and
     await new Promise(resolve => setImmediate(resolve));
   }
   assert.ok(fs.readFileSync(file).equals(fs.readFileSync(path.join(saved.folder, 'ZOBA.ROO'))));
+  // Picking the folder again asks before the rooms saved in the browser are replaced.
+  const savedInBrowser = await StoredRoomFile(page);
+  const asked = [];
+  page.on('dialog', dialog => {
+    asked.push(dialog.type());
+    dialog.dismiss();
+  });
+  await PickFolder(page, PlayHeadless('').folder);
+  assert.deepEqual(asked, ['confirm']);
+  assert.equal(await StoredRoomFile(page), savedInBrowser);
   await page.close();
 });
 
