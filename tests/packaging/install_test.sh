@@ -38,10 +38,15 @@ page() {
   MANWIDTH=80 man --warnings -l "$1" 2>"$work/man-warnings.txt" >"$work/page.txt" || fail "man -l $1"
   [ ! -s "$work/man-warnings.txt" ] || fail "man -l $1 warns: $(cat "$work/man-warnings.txt")"
   grep -q "$2" "$work/page.txt" || fail "$1 does not mention $2"
+  # Read like a page written by hand: none of the command-line parser's decorations.
+  ! grep -n 'Positionals\|REQUIRED\|TEXT:\|INT:\|INT=\|[A-Z] TEXT$\|[A-Z] INT$\|: tools for' "$work/page.txt" ||
+    fail "$1 shows the parser's decorations"
 }
 page "$share/man/man6/zuzareve.6.gz" "Alt+Enter"
 page "$share/man/man6/zuzareve.6.gz" "close button"
 page "$share/man/man1/zoba.1.gz" "zoba render"
+page "$share/man/man1/zoba.1.gz" "PLAY SCRIPTS"
+page "$share/man/man1/zoba.1.gz" "EXIT STATUS"
 
 # The room file's type: ZOBA.ROO in any case.
 update-mime-database "$share/mime" 2>"$work/mime.log"
