@@ -6,8 +6,9 @@
 #include <string>
 
 #include "platform/frame_picture.h"
+#include "platform/sdl/display_connection.h"
 #include "platform/sdl/letterbox.h"
-#include "platform/sdl/surface_presenter.h"
+#include "platform/sdl/presenter.h"
 #include "platform/sdl/window_icon.h"
 
 namespace platform::sdl {
@@ -35,6 +36,7 @@ class SdlWindow {
   // Shows all of the picture again, after the window was resized or uncovered.
   void Redraw(const Picture& picture) { presenter_->Redraw(picture); }
   void ToggleFullscreen();
+  DisplayConnection& Connection() { return *connection_; }
 
   // The screen pixel under a point of the window; hides the system cursor while the
   // pointer is over the picture, where the program draws its own.
@@ -46,7 +48,8 @@ class SdlWindow {
 
  private:
   SDL_Window* window_ = nullptr;
-  std::unique_ptr<SurfacePresenter> presenter_;
+  std::unique_ptr<Presenter> presenter_;
+  std::unique_ptr<DisplayConnection> connection_;
   bool systemCursorShown_ = true;
   bool overPicture_ = false;
 };
