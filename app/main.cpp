@@ -13,6 +13,7 @@
 #include "app/demo_game_files.h"
 #include "app/last_game_folder.h"
 #include "app/menu_start_folder.h"
+#include "app/plain_help.h"
 #include "app/start_folder.h"
 #include "app/zuzareve.h"
 #include "platform/file_system.h"
@@ -108,6 +109,7 @@ app::ReportListener ReportWhereItIsSeen(platform::sdl::WindowHost& host, platfor
 
 int main(int argc, char** argv) {
   CLI::App line{"Edit the 25 rooms of a game folder's room file ZOBA.ROO in a window.", "zuzareve"};
+  line.formatter(app::PlainHelp());
   std::string place;
   line.add_option("PLACE", place, "A game folder, or its room file ZOBA.ROO (default: the current folder)");
   line.set_version_flag("--version",
