@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the source folders form a one-way stack: a file includes headers of its
-# own folder and of the folders below it, never of one above it. The two hosts sit
-# beside the PC model: they see it, it does not see them, and neither sees the other.
+# own folder and of the folders below it, never of one above it. The hosts sit beside
+# the PC model: they see it, it does not see them, and none sees another.
 # Only the program's entry (app) and the tools choose a host.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,10 +11,11 @@ declare -A allowed=(
   [platform]="platform"
   [platform/headless]="platform/headless platform"
   [platform/sdl]="platform/sdl platform"
+  [platform/win32]="platform/win32 platform"
   [data]="data platform"
   [draw]="draw data platform"
   [editor]="editor draw data platform"
-  [app]="app editor draw data platform platform/headless platform/sdl"
+  [app]="app editor draw data platform platform/headless platform/sdl platform/win32"
   [tools/zoba]="tools/zoba app editor draw data platform platform/headless"
   [tools/console_font]="tools/console_font"
 )
