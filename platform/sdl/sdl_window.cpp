@@ -52,7 +52,7 @@ void PreferNativeWindowPixels() {
 
 // A window manager shows it in the title bar and the task switcher; without it, a
 // generic one.
-void SetIcon(SDL_Window* window, const WindowIcon& icon) {
+void SetIcon(SDL_Window* window, const picture::WindowIcon& icon) {
   auto sizePx = static_cast<std::size_t>(icon.sizePx);
   if (icon.rgba.size() != sizePx * sizePx * 4) return;
   SDL_Surface* surface =
@@ -100,7 +100,7 @@ std::string StartVideo() {
   return "";
 }
 
-SdlWindow::SdlWindow(const WindowIcon& icon) {
+SdlWindow::SdlWindow(const picture::WindowIcon& icon) {
   SDL_Point size = InitialSizePt();
   window_ = SDL_CreateWindow("Zuzareve", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
@@ -139,20 +139,20 @@ void SdlWindow::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, 0);
 }
 
-ScreenPoint SdlWindow::PointerAt(int xPt, int yPt) {
+picture::ScreenPoint SdlWindow::PointerAt(int xPt, int yPt) {
   int widthPt = 0;
   int heightPt = 0;
   SDL_GetWindowSize(window_, &widthPt, &heightPt);
   SDL_Point output = presenter_->OutputSizePx();
-  double xPx = ToOutputPx(xPt, widthPt, output.x);
-  double yPx = ToOutputPx(yPt, heightPt, output.y);
-  Letterbox box = FitLetterbox(output.x, output.y);
-  overPicture_ = Covers(box, xPx, yPx);
+  double xPx = picture::ToOutputPx(xPt, widthPt, output.x);
+  double yPx = picture::ToOutputPx(yPt, heightPt, output.y);
+  picture::Letterbox box = picture::FitLetterbox(output.x, output.y);
+  overPicture_ = picture::Covers(box, xPx, yPx);
   if (overPicture_ == systemCursorShown_) {
     systemCursorShown_ = !overPicture_;
     SDL_ShowCursor(systemCursorShown_ ? SDL_ENABLE : SDL_DISABLE);
   }
-  return PointerOnScreen(box, xPx, yPx);
+  return picture::PointerOnScreen(box, xPx, yPx);
 }
 
 }  // namespace platform::sdl

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/frame_picture.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/picture/frame_picture.h"
+#include "platform/picture/letterbox.h"
+#include "platform/picture/window_icon.h"
 #include "platform/sdl/surface_presenter.h"
-#include "platform/sdl/window_icon.h"
 
 namespace platform::sdl {
 
@@ -23,21 +23,23 @@ class SdlWindow {
  public:
   // After StartVideo has succeeded. Throws std::runtime_error naming the cause when no
   // window could be made.
-  explicit SdlWindow(const WindowIcon& icon);
+  explicit SdlWindow(const picture::WindowIcon& icon);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   // Maps the window on the screen and lets it take typed text.
   void Reveal();
-  void Show(const Picture& picture, const PictureAreas& changed) { presenter_->Show(picture, changed); }
+  void Show(const picture::Picture& picture, const picture::PictureAreas& changed) {
+    presenter_->Show(picture, changed);
+  }
   // Shows all of the picture again, after the window was resized or uncovered.
-  void Redraw(const Picture& picture) { presenter_->Redraw(picture); }
+  void Redraw(const picture::Picture& picture) { presenter_->Redraw(picture); }
   void ToggleFullscreen();
 
   // The screen pixel under a point of the window; hides the system cursor while the
   // pointer is over the picture, where the program draws its own.
-  ScreenPoint PointerAt(int xPt, int yPt);
+  picture::ScreenPoint PointerAt(int xPt, int yPt);
   // The pointer went out of the window: the system cursor shows there.
   void PointerLeft() { overPicture_ = false; }
   // Only then does the program's own cursor show, so that never two arrows show.

@@ -19,18 +19,19 @@ SDL_Point SurfacePresenter::OutputSizePx() const {
   return size;
 }
 
-void SurfacePresenter::Show(const Picture& picture, const PictureAreas& changed) {
+void SurfacePresenter::Show(const picture::Picture& picture, const picture::PictureAreas& changed) {
   Present(picture, changed, false);
 }
 
-void SurfacePresenter::Redraw(const Picture& picture) {
+void SurfacePresenter::Redraw(const picture::Picture& picture) {
   if (!picture.argb.empty()) Present(picture, {}, true);
 }
 
-void SurfacePresenter::Present(const Picture& picture, const PictureAreas& areas, bool whole) {
+void SurfacePresenter::Present(const picture::Picture& picture, const picture::PictureAreas& areas,
+                               bool whole) {
   SDL_Surface* surface = sender_.Canvas();
   if (!surface) return;
-  Letterbox box = FitLetterbox(surface->w, surface->h);
+  picture::Letterbox box = picture::FitLetterbox(surface->w, surface->h);
   if (box.widthPx <= 0 || box.heightPx <= 0) return;
   bool sameScale = scaler_ && box.widthPx == box_.widthPx && box.heightPx == box_.heightPx &&
                    scaler_->SourceWidthPx() == picture.widthPx &&
@@ -47,16 +48,17 @@ void SurfacePresenter::Present(const Picture& picture, const PictureAreas& areas
     return;
   }
   drawn_.clear();
-  for (const PictureArea& area : areas) {
+  for (const picture::PictureArea& area : areas) {
     SDL_Rect drawn = Draw(surface, picture, area);
     if (drawn.w > 0 && drawn.h > 0) drawn_.push_back(drawn);
   }
   if (!drawn_.empty()) sender_.Send(drawn_.data(), static_cast<int>(drawn_.size()));
 }
 
-SDL_Rect SurfacePresenter::Draw(SDL_Surface* surface, const Picture& picture, const PictureArea& area) {
-  Span columns = scaler_->OutputColumns(area.columns);
-  Span rows = scaler_->OutputRows(area.rows);
+SDL_Rect SurfacePresenter::Draw(SDL_Surface* surface, const picture::Picture& picture,
+                                const picture::PictureArea& area) {
+  picture::Span columns = scaler_->OutputColumns(area.columns);
+  picture::Span rows = scaler_->OutputRows(area.rows);
   SDL_Rect drawn{box_.xPx + columns.first, box_.yPx + rows.first, columns.last - columns.first,
                  rows.last - rows.first};
   if (drawn.w <= 0 || drawn.h <= 0) return drawn;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/sdl/frame_picture.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/picture/frame_picture.h"
+#include "platform/picture/letterbox.h"
 #include "platform/sdl/pixel_sender.h"
 #include "platform/sdl/sharp_scaler.h"
 
@@ -20,9 +20,9 @@ class SurfacePresenter {
   explicit SurfacePresenter(SDL_Window* window) : window_(window), sender_(window) {}
 
   // Shows the picture where it changed.
-  void Show(const Picture& picture, const PictureAreas& changed);
+  void Show(const picture::Picture& picture, const picture::PictureAreas& changed);
   // Draws the whole window again, after it was resized or uncovered.
-  void Redraw(const Picture& picture);
+  void Redraw(const picture::Picture& picture);
   // The window has pixels to draw in.
   bool CanDraw() { return sender_.Canvas() != nullptr; }
   // The window's size in pixels, which high-DPI screens make larger than in points.
@@ -31,13 +31,13 @@ class SurfacePresenter {
  private:
   // Scales the area into the window and sends it to the display; all of the window when
   // whole, or when the window or the picture changed size.
-  void Present(const Picture& picture, const PictureAreas& areas, bool whole);
+  void Present(const picture::Picture& picture, const picture::PictureAreas& areas, bool whole);
   // The rectangle of the window it drew.
-  SDL_Rect Draw(SDL_Surface* surface, const Picture& picture, const PictureArea& area);
+  SDL_Rect Draw(SDL_Surface* surface, const picture::Picture& picture, const picture::PictureArea& area);
 
   SDL_Window* window_;
   PixelSender sender_;
-  Letterbox box_{};
+  picture::Letterbox box_{};
   std::optional<SharpScaler> scaler_;
   // One scaled row, for windows whose pixels are not 32-bit RGB.
   std::vector<std::uint32_t> row_;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/picture/cursor_image.h"
 #include "platform/run_time_error.h"
-#include "platform/sdl/cursor_image.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/video.h"
 
@@ -19,8 +19,8 @@ constexpr std::int64_t kInterruptCheckMicros = 1'000'000;
 
 }  // namespace
 
-WindowHost::WindowHost(std::ostream& errors, const WindowIcon& icon)
-    : errors_(errors), icon_(icon), windowFailure_(StartVideo()), change_(MouseCursor()) {
+WindowHost::WindowHost(std::ostream& errors, const picture::WindowIcon& icon)
+    : errors_(errors), icon_(icon), windowFailure_(StartVideo()), change_(picture::MouseCursor()) {
   if (windowFailure_.empty()) MakeWindow();
 }
 
@@ -53,9 +53,9 @@ void WindowHost::Present(const Frame& frame) {
   // Over the black bars and outside the window the system's arrow shows instead.
   Frame shown{frame.video, frame.cursorShown && window_->PointerOverPicture(), frame.pointerXPx,
               frame.pointerYPx};
-  PictureAreas changed = change_.Update(shown);
+  picture::PictureAreas changed = change_.Update(shown);
   if (!changed.empty()) {
-    PaintFrame(shown, MouseCursor(), changed, picture_);
+    picture::PaintFrame(shown, picture::MouseCursor(), changed, picture_);
     window_->Show(picture_, changed);
   }
 }

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/picture/frame_change.h"
+#include "platform/picture/frame_picture.h"
+#include "platform/picture/window_icon.h"
 #include "platform/sdl/event_translation.h"
-#include "platform/sdl/frame_change.h"
-#include "platform/sdl/frame_picture.h"
 #include "platform/sdl/host_clock.h"
 #include "platform/sdl/interrupt_signal.h"
-#include "platform/sdl/window_icon.h"
 
 namespace platform::sdl {
 
@@ -29,7 +29,7 @@ class WindowHost final : public Host {
  public:
   // Reports why no window could be opened on errors, then stops the program with
   // HostStopped{1}.
-  WindowHost(std::ostream& errors, const WindowIcon& icon);
+  WindowHost(std::ostream& errors, const picture::WindowIcon& icon);
   ~WindowHost() override;
 
   void PollEvents(std::vector<InputEvent>& events) override;
@@ -45,7 +45,7 @@ class WindowHost final : public Host {
   void TakeWindowEvents(std::vector<InputEvent>& events);
 
   std::ostream& errors_;
-  WindowIcon icon_;
+  picture::WindowIcon icon_;
   HostClock clock_;
   InterruptSignal interrupt_;
   // Why the window system could not start or the window could not be made; empty once
@@ -54,8 +54,8 @@ class WindowHost final : public Host {
   std::unique_ptr<SdlWindow> window_;
   // The window is on the screen: from the first graphics frame on.
   bool shown_ = false;
-  FrameChange change_;
-  Picture picture_;
+  picture::FrameChange change_;
+  picture::Picture picture_;
   // The window was resized or uncovered and must be drawn although the frame is the same.
   bool redrawDue_ = false;
   EventTranslation translation_;

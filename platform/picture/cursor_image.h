@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform::picture {
 
 enum class CursorPixel : std::uint8_t { Clear, Outline, Body };
 
@@ -25,4 +25,4 @@ CursorImage ParseCursorImage(std::string_view text);
 // Our arrow, from assets/mouse-cursor.txt.
 const CursorImage& MouseCursor();
 
-}  // namespace platform::sdl
+}  // namespace platform::picture

@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_picture.h"
+#include "platform/picture/frame_picture.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include "platform/console_font.h"
 #include "platform/video.h"
 
-namespace platform::sdl {
+namespace platform::picture {
 
 namespace {
 
@@ -115,4 +115,4 @@ void PaintFrame(const Frame& frame, const CursorImage& cursor, const PictureArea
   }
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::picture

@@ -1,8 +1,8 @@
-#include "platform/sdl/frame_change.h"
+#include "platform/picture/frame_change.h"
 
 #include <cstring>
 
-namespace platform::sdl {
+namespace platform::picture {
 
 namespace {
 
@@ -86,4 +86,4 @@ void FrameChange::Remember(const Frame& frame, bool sameLook) {
   }
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::picture

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "platform/sdl/change_collector.h"
-#include "platform/sdl/cursor_image.h"
-#include "platform/sdl/frame_picture.h"
+#include "platform/picture/change_collector.h"
+#include "platform/picture/cursor_image.h"
+#include "platform/picture/frame_picture.h"
 #include "platform/video.h"
 
-namespace platform::sdl {
+namespace platform::picture {
 
 // Finds what of a frame looks different from the frame shown before it, so that an
 // idle screen costs nothing and a blinking border costs only its own pixels.
@@ -42,4 +42,4 @@ class FrameChange {
   PictureArea cursorArea_{};
 };
 
-}  // namespace platform::sdl
+}  // namespace platform::picture

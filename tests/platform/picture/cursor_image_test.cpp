@@ -1,10 +1,10 @@
-#include "platform/sdl/cursor_image.h"
+#include "platform/picture/cursor_image.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-namespace platform::sdl {
+namespace platform::picture {
 namespace {
 
 TEST(CursorImage, ReadsRowsOfPixelArtAndSkipsNotes) {
@@ -47,4 +47,4 @@ TEST(CursorImage, TheArrowPointsWithItsTopLeftPixelAndIsOutlined) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform::picture

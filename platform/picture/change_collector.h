@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/sdl/frame_picture.h"
+#include "platform/picture/frame_picture.h"
 
-namespace platform::sdl {
+namespace platform::picture {
 
 // Gathers changed runs of picture rows, from the top down, into rectangles: a run with
 // the same columns as one in the rows just above extends it.
@@ -41,4 +41,4 @@ void AddDifferences(const Element* before, const Element* after, int length, int
   }
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::picture

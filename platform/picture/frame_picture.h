@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "platform/sdl/cursor_image.h"
+#include "platform/picture/cursor_image.h"
 
-namespace platform::sdl {
+namespace platform::picture {
 
 // What the monitor shows, one 0xAARRGGBB value a pixel: 320x200 in the graphics
 // modes, 640x200 for the text screen's 80x25 cells of 8x8.
@@ -45,4 +45,4 @@ PictureArea CursorArea(const Frame& frame, const CursorImage& cursor);
 // picture of another size is made to fit first; the whole of it is then to be painted.
 void PaintFrame(const Frame& frame, const CursorImage& cursor, const PictureAreas& areas, Picture& picture);
 
-}  // namespace platform::sdl
+}  // namespace platform::picture

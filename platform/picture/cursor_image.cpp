@@ -1,9 +1,9 @@
-#include "platform/sdl/cursor_image.h"
+#include "platform/picture/cursor_image.h"
 
 #include <stdexcept>
 #include <string>
 
-namespace platform::sdl {
+namespace platform::picture {
 
 extern const std::string_view kMouseCursorText;
 
@@ -54,4 +54,4 @@ const CursorImage& MouseCursor() {
   return kArrow;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::picture

@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_picture.h"
+#include "platform/picture/frame_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/console_font.h"
-#include "platform/sdl/frame_change.h"
+#include "platform/picture/frame_change.h"
 #include "platform/video.h"
 
-namespace platform::sdl {
+namespace platform::picture {
 namespace {
 
 constexpr std::uint32_t kBlack = 0xFF000000;
@@ -180,4 +180,4 @@ TEST_F(FrameChangeTest, OnTheTextScreenChangesAreWholeCells) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform::picture
