@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-dev clang-format-14
   xvfb xdotool x11-apps x11-utils imagemagick openbox wmctrl
   help2man man-db desktop-file-utils appstream shared-mime-info lintian dpkg-dev
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 zip
 )
 
 missing=()
