@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/program.h"
 #include "app/zuzareve.h"
 #include "data/game_file_names.h"
 #include "data/room_file.h"
@@ -11,7 +12,9 @@
 namespace app {
 
 HeadlessMachine::Host::Host(platform::headless::PlayScript script, HeadlessOptions& options)
-    : inner_(std::move(script), options.onShot), onRefresh_(options.onRefresh) {}
+    : inner_(std::move(script), options.onShot), onRefresh_(options.onRefresh) {
+  Open();
+}
 
 void HeadlessMachine::Host::PollEvents(std::vector<platform::InputEvent>& events) {
   if (onRefresh_) onRefresh_(inner_.Refresh());
@@ -27,6 +30,8 @@ HeadlessMachine::HeadlessMachine(std::unique_ptr<platform::FileSystem> disk,
       pc_(host_, *disk_, options_.console ? *options_.console : keptConsole_,
           {mouseInstalled_, options_.comspec, options_.pacing}),
       program_(std::make_unique<Program>(pc_, options_.keeping)) {}
+
+HeadlessMachine::~HeadlessMachine() = default;
 
 int HeadlessMachine::Run() {
   int status = RunZuzareve(*program_);
@@ -46,7 +51,7 @@ bool HeadlessMachine::RunPart(const std::function<void(Program&)>& part) {
 }
 
 void HeadlessMachine::EnterEditor(editor::DisplayChoice choice) {
-  pc_.Disk().OpenForBytes(data::kRoomFileName, data::kRoomFileNumber);
+  pc_.UseDisk().OpenForBytes(data::kRoomFileName, data::kRoomFileNumber);
   pc_.MouseCall(platform::mouse_function::kReset);
   editor::EnterScreenMode(program_->screen, editor::ProfileFor(choice));
   app::EnterEditor(*program_, choice);

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/program.h"
+#include "app/zuzareve.h"
 #include "editor/display_profile.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_host.h"
@@ -15,6 +15,8 @@
 #include "platform/pc.h"
 
 namespace app {
+
+struct Program;
 
 // What a headless run takes besides its disk and its script.
 struct HeadlessOptions {
@@ -38,6 +40,7 @@ class HeadlessMachine {
  public:
   HeadlessMachine(std::unique_ptr<platform::FileSystem> disk, platform::headless::PlayScript script,
                   HeadlessOptions options = {});
+  ~HeadlessMachine();
   HeadlessMachine(const HeadlessMachine&) = delete;
   HeadlessMachine& operator=(const HeadlessMachine&) = delete;
 
@@ -65,7 +68,9 @@ class HeadlessMachine {
   // The headless host, telling of every refresh.
   class Host final : public platform::Host {
    public:
+    // Opened at once, as the program's entry opens its host, before the PC is built.
     Host(platform::headless::PlayScript script, HeadlessOptions& options);
+    void Open() override { inner_.Open(); }
     void PollEvents(std::vector<platform::InputEvent>& events) override;
     std::int64_t NowMicros() override { return inner_.NowMicros(); }
     void SleepUntilMicros(std::int64_t micros) override { inner_.SleepUntilMicros(micros); }

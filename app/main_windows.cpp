@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/entry_command_line.h"
+#include "app/entry_steps.h"
 #include "app/zuzareve.h"
 #include "platform/file_system.h"
 #include "platform/pc.h"
 #include "platform/state_folder.h"
+#include "platform/terminal.h"
 #include "platform/text_utf16_windows.h"
 #include "platform/win32/report_box.h"
 #include "platform/win32/window_host.h"
@@ -33,7 +34,8 @@ std::vector<std::string> Utf8Arguments(int argc, wchar_t** argv) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  bool nobodyReads = platform::win32::LetGoOfConsoleNobodyReads();
+  bool fromTerminal = platform::StartedFromTerminal();
+  if (!fromTerminal) platform::win32::LetGoOfConsole();
   std::vector<std::string> arguments = Utf8Arguments(argc, argv);
   std::vector<const char*> pointers;
   for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
@@ -41,16 +43,16 @@ int wmain(int argc, wchar_t** argv) {
   if (line.exitStatus) return *line.exitStatus;
   if (!line.place.empty() && !app::EnterStartFolder(line.place)) return app::kUsageError;
 
-  platform::win32::WindowHost host(std::cerr, {kWindowIconPx, app::kWindowIconRgba});
-  host.Open();
+  platform::win32::WindowHost host({kWindowIconPx, app::kWindowIconRgba});
+  if (!app::OpenHost(host)) return app::kUsageError;
   auto currentDirectory = platform::MakeDirectoryFileSystem(".");
   const wchar_t* comspec = _wgetenv(L"COMSPEC");
   platform::Pc pc(host, *currentDirectory, std::cout, {true, comspec ? platform::Utf8(comspec) : ""});
   std::unique_ptr<platform::FileSystem> stateFolder = platform::OpenStateFolder(std::cerr);
   return app::RunZuzareve(pc,
-                          [nobodyReads](const std::string& report) {
+                          [fromTerminal](const std::string& report) {
                             std::cout.flush();
-                            platform::win32::ShowReportNobodyReads(report, nobodyReads);
+                            if (!fromTerminal) platform::win32::ShowReportBox(report);
                           },
                           {stateFolder.get(), &std::cerr});
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "data/game_file_names.h"
 #include "data/recovery_journal.h"
 #include "data/room_file.h"
@@ -20,7 +21,7 @@ constexpr int kMostSetAside = 999;
 std::optional<std::vector<std::uint8_t>> JournalBytes(platform::FileSystem& folder, const std::string& name) {
   std::unique_ptr<platform::OsFile> file = folder.Open(name, platform::FileAccess::Read, false);
   if (!file) return std::nullopt;
-  std::vector<std::uint8_t> bytes(file->Length());
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->Length()));
   bytes.resize(file->ReadAt(0, bytes));
   return bytes;
 }
@@ -86,7 +87,7 @@ void Recover(Program& program, platform::FileSystem& folder, const std::string& 
     return;
   }
   data::RoomGrid inFile;
-  data::ReadRoom(program.pc.Disk(), journal.start.room, inFile);
+  data::ReadRoom(program.pc.UseDisk(), journal.start.room, inFile);
   if (journal.changeRecords == 0 || inFile.Cells() == journal.cells.Cells()) {
     // Nothing is unsaved: the painting was saved before the journal could be emptied.
     program.journal.Resume(0);
@@ -105,7 +106,7 @@ void Recover(Program& program, platform::FileSystem& folder, const std::string& 
 void RecoverPainting(Program& program) {
   platform::FileSystem* folder = program.keeping.stateFolder;
   if (folder == nullptr) return;
-  platform::Files& files = program.pc.Disk();
+  platform::Files& files = program.pc.UseDisk();
   std::string roomFile =
       platform::RealPath(files.System().HostPath() + "/" + files.ResolveName(data::kRoomFileName));
   std::string name = data::JournalNameFor(roomFile);

@@ -7,26 +7,28 @@
 #include "data/room_file.h"
 #include "editor/dialog_box.h"
 #include "editor/editor_screen.h"
+#include "editor/editor_state.h"
 #include "editor/mouse.h"
 #include "editor/room_change.h"
 #include "editor/room_edits.h"
+#include "platform/pc.h"
 
 namespace editor {
 
 namespace {
 
-constexpr std::array<PlacedText, 2> kConfirmationTexts{{
+constexpr auto kConfirmationTexts = std::to_array<PlacedText>({
     {"room saved ...", 134, 113, Colour(15)},
     {"press any key", 134, 122, Colour(9)},
-}};
+});
 
 // The last two overlap into "yes", "no" and "cancel" with their first letters highlighted.
-constexpr std::array<PlacedText, 4> kPromptTexts{{
+constexpr auto kPromptTexts = std::to_array<PlacedText>({
     {"room not saved", 133, 113, Colour(15)},
     {"save now?", 135, 122, Colour(9)},
     {"es  o  ancel", 141, 130, kLabel},
     {"y   n  c     ", 135, 130, kHighlight},
-}};
+});
 
 enum class Answer : std::uint8_t { Yes, No, Cancel };
 
@@ -36,8 +38,8 @@ struct AnswerArea {
   int lastXPx;
   Answer answer;
 };
-constexpr std::array<AnswerArea, 3> kAnswerAreas{
-    {{135, 150, Answer::Yes}, {160, 170, Answer::No}, {175, 210, Answer::Cancel}}};
+constexpr auto kAnswerAreas =
+    std::to_array<AnswerArea>({{135, 150, Answer::Yes}, {160, 170, Answer::No}, {175, 210, Answer::Cancel}});
 constexpr int kAnswerFirstRowPx = 130;
 constexpr int kAnswerLastRowPx = 134;
 
@@ -46,30 +48,6 @@ AfterDialog RedrawSameRoom(Session& session) {
   HideCursor(session.pc);
   FullRedraw(session);
   return AfterDialog::EditorLoop;
-}
-
-AfterDialog PreviousRoom(Session& session) {
-  GoPreviousRoom(session);
-  return AfterDialog::EditorLoop;
-}
-
-AfterDialog NextRoom(Session& session) {
-  GoNextRoom(session);
-  return AfterDialog::EditorLoop;
-}
-
-AfterDialog QuitScreen(Session& /*session*/) { return AfterDialog::QuitScreen; }
-
-// By PendingAction: none, previous room, next room, quit.
-constexpr std::array<AfterDialog (*)(Session&), 4> kPendingActions{RedrawSameRoom, PreviousRoom, NextRoom,
-                                                                   QuitScreen};
-
-// The click on the menu's save entry may still be held: that same click must not
-// close the confirmation. The driver is read once a refresh while it waits.
-void WaitForButtonsUp(Session& session) {
-  while (ReadMouse(session.pc).buttons != 0) {
-    if (session.pc.CloseRequested()) return;
-  }
 }
 
 // A press or a key ends the wait, and so does the window's close button, as its key; the
@@ -124,15 +102,29 @@ AfterDialog StayWithChanges(Session& session) {
 }  // namespace
 
 AfterDialog CarryOutPendingAction(Session& session) {
-  return kPendingActions[static_cast<std::size_t>(session.state.pendingAction)](session);
+  switch (session.state.pendingAction) {
+    case PendingAction::PreviousRoom:
+      GoPreviousRoom(session);
+      return AfterDialog::EditorLoop;
+    case PendingAction::NextRoom:
+      GoNextRoom(session);
+      return AfterDialog::EditorLoop;
+    case PendingAction::Quit:
+      return AfterDialog::QuitScreen;
+    case PendingAction::None:
+      break;
+  }
+  return RedrawSameRoom(session);
 }
 
 AfterDialog SaveCurrentRoom(Session& session) {
-  data::WriteRoom(session.pc.Disk(), session.state.currentRoom, session.state.roomGrid);
+  data::WriteRoom(session.pc.UseDisk(), session.state.currentRoom, session.state.roomGrid);
   RoomInFile(session);
   session.state.dirtyFlag = false;
   DrawDialogBox(session, kConfirmationTexts);
-  WaitForButtonsUp(session);
+  // The click on the menu's save entry may still be held: that same click must not
+  // close the confirmation.
+  session.pc.WaitForButtonsUp();
   WaitForKeyOrClick(session);
   return CarryOutPendingAction(session);
 }

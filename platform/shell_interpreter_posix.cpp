@@ -18,7 +18,7 @@ void Shell::RunInterpreter(std::string_view commandLine) {
   std::vector<char*> argv{comspec_.data(), slashC.data(), line.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  std::string directory = pc_.Disk().System().HostPath();
+  std::string directory = pc_.UseDisk().System().HostPath();
   posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
   std::cout.flush();
   pid_t child = 0;

@@ -13,7 +13,7 @@ void Shell::RunInterpreter(std::string_view commandLine) {
   std::wstring program = Utf16(comspec_);
   // The interpreter takes everything after "/C" as its command line, as it stands.
   std::wstring line = L"\"" + program + L"\" /C " + Utf16(std::string(commandLine));
-  std::wstring directory = Utf16(pc_.Disk().System().HostPath());
+  std::wstring directory = Utf16(pc_.UseDisk().System().HostPath());
   std::cout.flush();
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;

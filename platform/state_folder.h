@@ -16,8 +16,16 @@ namespace platform {
 // %LOCALAPPDATA%\Zuzareve. Nothing when the environment gives no place.
 std::optional<std::string> UserStateFolderPath();
 
+// Where the program keeps files of its own for the user to open on POSIX, its demo game
+// folder: $XDG_DATA_HOME/zuzareve, or ~/.local/share/zuzareve, as the state folder is found.
+std::optional<std::string> DataFolderPath(const char* xdgDataHome, const char* home);
+
 // Why there is no state folder, as the terminal is told it: which variables are unset.
 extern const std::string_view kNoStateFolderCause;
+
+// Where the program keeps files of its own for the user to open, its demo game folder:
+// $XDG_DATA_HOME/zuzareve, or ~/.local/share/zuzareve, in the same way.
+std::optional<std::string> DataFolderPath(const char* xdgDataHome, const char* home);
 
 // The state folder of this user from the environment, made when something is first
 // written into it; nothing, and one line on the terminal saying so, when there is none.

@@ -16,16 +16,24 @@ constexpr const char* kProgramFolder = "/zuzareve";
 
 bool Absolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
+// The program's folder in the place an XDG variable names, or in the home folder's
+// default for it when the variable gives no absolute path.
+std::optional<std::string> ProgramFolderPath(const char* xdgHome, const char* home, const char* homeDefault) {
+  if (Absolute(xdgHome)) return std::string(xdgHome) + kProgramFolder;
+  if (Absolute(home)) return std::string(home) + homeDefault + kProgramFolder;
+  return std::nullopt;
+}
+
 }  // namespace
 
 const std::string_view kNoStateFolderCause = "neither XDG_STATE_HOME nor HOME is set";
 
 std::optional<std::string> UserStateFolderPath() {
-  const char* xdgStateHome = std::getenv("XDG_STATE_HOME");
-  const char* home = std::getenv("HOME");
-  if (Absolute(xdgStateHome)) return std::string(xdgStateHome) + kProgramFolder;
-  if (Absolute(home)) return std::string(home) + "/.local/state" + kProgramFolder;
-  return std::nullopt;
+  return ProgramFolderPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"), "/.local/state");
+}
+
+std::optional<std::string> DataFolderPath(const char* xdgDataHome, const char* home) {
+  return ProgramFolderPath(xdgDataHome, home, "/.local/share");
 }
 
 void MakeFolders(const std::string& path) {

@@ -16,11 +16,12 @@ scripts/setup.sh
 build=build-windows
 jobs=$(nproc)
 
-# The build system's own zoba draws the window icon and writes the demo folder.
-cmake -S . -B $build/host -DCMAKE_BUILD_TYPE=Release -DZUZAREVE_TESTS=OFF -DZUZAREVE_BENCH=OFF \
+# The build system's own zoba, built beside the cross build, draws the window icon and
+# writes the demo folder.
+cmake -S . -B $build-host -DCMAKE_BUILD_TYPE=Release -DZUZAREVE_TESTS=OFF -DZUZAREVE_BENCH=OFF \
   -DZUZAREVE_WINDOW=OFF >/dev/null
-cmake --build $build/host -j"$jobs" --target zoba
-zoba=$PWD/$build/host/tools/zoba/zoba
+cmake --build $build-host -j"$jobs" --target zoba
+zoba=$PWD/$build-host/tools/zoba/zoba
 
 # The build runs a generator of its own under wine: the prefix is made first, once.
 export WINEPREFIX=$PWD/$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -34,7 +35,7 @@ wine cmd /c exit </dev/null >/dev/null 2>&1
 
 # The tests find their cases when they run, under wine, not while the build links them.
 cmake -S . -B $build -DCMAKE_TOOLCHAIN_FILE=cmake/windows-x64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST -DZUZAREVE_HOST_ZOBA="$zoba" >/dev/null
+  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST -DZUZAREVE_NATIVE_BUILD="$PWD/$build-host" >/dev/null
 cmake --build $build -j"$jobs"
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $build/CMakeCache.txt)

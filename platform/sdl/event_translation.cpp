@@ -62,14 +62,14 @@ WindowRequest EventTranslation::Translate(const SDL_Event& event, std::uint16_t 
       break;
     }
     case SDL_MOUSEMOTION: {
-      picture::ScreenPoint point = pointAt(event.motion.x, event.motion.y);
+      ScreenPoint point = pointAt(event.motion.x, event.motion.y);
       events.emplace_back(PointerEvent{point.xPx, point.yPx});
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (auto button = ButtonOf(event.button.button)) {
-        picture::ScreenPoint point = pointAt(event.button.x, event.button.y);
+        ScreenPoint point = pointAt(event.button.x, event.button.y);
         bool down = event.type == SDL_MOUSEBUTTONDOWN;
         auto bit = static_cast<std::uint8_t>(*button);
         buttonsDown_ = static_cast<std::uint8_t>(down ? buttonsDown_ | bit : buttonsDown_ & ~bit);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "platform/picture/letterbox.h"
+#include "platform/letterbox.h"
 
 namespace platform::sdl {
 
@@ -27,7 +27,7 @@ struct WindowRequest {
 class EventTranslation {
  public:
   // The screen pixel under a point of the window.
-  using PointAt = std::function<picture::ScreenPoint(int xPt, int yPt)>;
+  using PointAt = std::function<ScreenPoint(int xPt, int yPt)>;
 
   // Appends the input of one event; modifiers are the keyboard's at the time, which
   // typed text does not carry itself.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/compose_table.h"
 #include "platform/video.h"
 
 namespace platform::sdl {
@@ -52,7 +53,7 @@ void PreferNativeWindowPixels() {
 
 // A window manager shows it in the title bar and the task switcher; without it, a
 // generic one.
-void SetIcon(SDL_Window* window, const picture::WindowIcon& icon) {
+void SetIcon(SDL_Window* window, const WindowIcon& icon) {
   auto sizePx = static_cast<std::size_t>(icon.sizePx);
   if (icon.rgba.size() != sizePx * sizePx * 4) return;
   SDL_Surface* surface =
@@ -76,9 +77,14 @@ bool CoversItsDisplay(SDL_Window* window) {
 
 }  // namespace
 
-std::string StartVideo() {
+std::string StartVideo(const std::string& desktopId) {
   // The host turns Ctrl+C into a close request itself.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A dock groups a window with the menu entry whose id it carries; a class the user set
+  // is kept.
+  for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+    SDL_setenv(variable, desktopId.c_str(), 0);
+  }
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 #ifdef __unix__
   // Asked without a display, the display libraries print warnings of their own first.
@@ -87,7 +93,7 @@ std::string StartVideo() {
   }
 #endif
   std::string cause;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (EmptyComposeTable empty; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     cause = std::string("no display to open the window on: ") + SDL_GetError();
   } else {
     cause = InvisibleDisplayCause();
@@ -100,7 +106,7 @@ std::string StartVideo() {
   return "";
 }
 
-SdlWindow::SdlWindow(const picture::WindowIcon& icon) {
+SdlWindow::SdlWindow(const WindowIcon& icon) {
   SDL_Point size = InitialSizePt();
   window_ = SDL_CreateWindow("Zuzareve", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
@@ -108,7 +114,8 @@ SdlWindow::SdlWindow(const picture::WindowIcon& icon) {
   SDL_SetWindowMinimumSize(window_, Video::kWidthPx, kFourThreeHeightPx);
   SetIcon(window_, icon);
   // The pixels are made now, while the program starts, not with the first picture.
-  presenter_ = std::make_unique<SurfacePresenter>(window_);
+  presenter_ = MakePresenter(window_);
+  connection_ = std::make_unique<DisplayConnection>(window_);
   if (!presenter_->CanDraw()) {
     std::string cause = std::string("cannot draw in the window: ") + SDL_GetError();
     presenter_.reset();
@@ -139,20 +146,22 @@ void SdlWindow::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, 0);
 }
 
-picture::ScreenPoint SdlWindow::PointerAt(int xPt, int yPt) {
+ScreenPoint SdlWindow::PointerAt(int xPt, int yPt) {
   int widthPt = 0;
   int heightPt = 0;
   SDL_GetWindowSize(window_, &widthPt, &heightPt);
-  SDL_Point output = presenter_->OutputSizePx();
-  double xPx = picture::ToOutputPx(xPt, widthPt, output.x);
-  double yPx = picture::ToOutputPx(yPt, heightPt, output.y);
-  picture::Letterbox box = picture::FitLetterbox(output.x, output.y);
-  overPicture_ = picture::Covers(box, xPx, yPx);
+  // High-DPI screens have more pixels than points.
+  SDL_Point output{0, 0};
+  SDL_GetWindowSizeInPixels(window_, &output.x, &output.y);
+  double xPx = ToOutputPx(xPt, widthPt, output.x);
+  double yPx = ToOutputPx(yPt, heightPt, output.y);
+  Letterbox box = FitLetterbox(output.x, output.y);
+  overPicture_ = Covers(box, xPx, yPx);
   if (overPicture_ == systemCursorShown_) {
     systemCursorShown_ = !overPicture_;
     SDL_ShowCursor(systemCursorShown_ ? SDL_ENABLE : SDL_DISABLE);
   }
-  return picture::PointerOnScreen(box, xPx, yPx);
+  return PointerOnScreen(box, xPx, yPx);
 }
 
 }  // namespace platform::sdl

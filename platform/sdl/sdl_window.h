@@ -5,16 +5,18 @@
 #include <memory>
 #include <string>
 
-#include "platform/picture/frame_picture.h"
-#include "platform/picture/letterbox.h"
-#include "platform/picture/window_icon.h"
-#include "platform/sdl/surface_presenter.h"
+#include "platform/frame_picture.h"
+#include "platform/letterbox.h"
+#include "platform/sdl/display_connection.h"
+#include "platform/sdl/presenter.h"
+#include "platform/window_icon.h"
 
 namespace platform::sdl {
 
 // Starts the window system: empty when it is ready for a window, else the cause. The
-// window may come much later.
-std::string StartVideo();
+// window may come much later. Its windows carry desktopId as their class on X11 and as
+// their app id on Wayland.
+std::string StartVideo(const std::string& desktopId);
 
 // The window "Zuzareve": resizable, high-DPI aware, drawn into its own pixels without
 // waiting for the monitor (the PC model paces the program). It is made hidden, so that it
@@ -23,23 +25,22 @@ class SdlWindow {
  public:
   // After StartVideo has succeeded. Throws std::runtime_error naming the cause when no
   // window could be made.
-  explicit SdlWindow(const picture::WindowIcon& icon);
+  explicit SdlWindow(const WindowIcon& icon);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   // Maps the window on the screen and lets it take typed text.
   void Reveal();
-  void Show(const picture::Picture& picture, const picture::PictureAreas& changed) {
-    presenter_->Show(picture, changed);
-  }
+  void Show(const Picture& picture, const PictureAreas& changed) { presenter_->Show(picture, changed); }
   // Shows all of the picture again, after the window was resized or uncovered.
-  void Redraw(const picture::Picture& picture) { presenter_->Redraw(picture); }
+  void Redraw(const Picture& picture) { presenter_->Redraw(picture); }
   void ToggleFullscreen();
+  DisplayConnection& Connection() { return *connection_; }
 
   // The screen pixel under a point of the window; hides the system cursor while the
   // pointer is over the picture, where the program draws its own.
-  picture::ScreenPoint PointerAt(int xPt, int yPt);
+  ScreenPoint PointerAt(int xPt, int yPt);
   // The pointer went out of the window: the system cursor shows there.
   void PointerLeft() { overPicture_ = false; }
   // Only then does the program's own cursor show, so that never two arrows show.
@@ -47,7 +48,8 @@ class SdlWindow {
 
  private:
   SDL_Window* window_ = nullptr;
-  std::unique_ptr<SurfacePresenter> presenter_;
+  std::unique_ptr<Presenter> presenter_;
+  std::unique_ptr<DisplayConnection> connection_;
   bool systemCursorShown_ = true;
   bool overPicture_ = false;
 };

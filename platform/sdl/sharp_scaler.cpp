@@ -90,7 +90,7 @@ std::vector<SharpScaler::Tap> SharpScaler::Taps(int sourcePx, int outputPx) {
   return outputPx >= sourcePx ? EnlargingTaps(sourcePx, outputPx) : ShrinkingTaps(sourcePx, outputPx);
 }
 
-picture::Span SharpScaler::Covering(const std::vector<Tap>& taps, picture::Span source) {
+Span SharpScaler::Covering(const std::vector<Tap>& taps, Span source) {
   // Taps climb with the output position, so both ends are found by halving.
   auto begin = std::partition_point(taps.begin(), taps.end(),
                                     [&](const Tap& tap) { return tap.second < source.first; });
@@ -105,8 +105,7 @@ bool SharpScaler::RepeatsRowAbove(int y) const {
   return row.first == above.first && row.second == above.second && row.weight == above.weight;
 }
 
-void SharpScaler::RenderRow(const picture::Picture& picture, int y, picture::Span columns,
-                            std::uint32_t* out) const {
+void SharpScaler::RenderRow(const Picture& picture, int y, Span columns, std::uint32_t* out) const {
   const Tap& row = rows_[static_cast<std::size_t>(y)];
   const std::uint32_t* upper = picture.argb.data() + static_cast<std::size_t>(row.first) * sourceWidthPx_;
   const std::uint32_t* lower = picture.argb.data() + static_cast<std::size_t>(row.second) * sourceWidthPx_;

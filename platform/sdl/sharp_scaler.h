@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/picture/frame_picture.h"
+#include "platform/frame_picture.h"
 
 namespace platform::sdl {
 
@@ -21,13 +21,13 @@ class SharpScaler {
   int OutputHeightPx() const { return static_cast<int>(rows_.size()); }
 
   // The output columns or rows that show any of these picture columns or rows.
-  picture::Span OutputColumns(picture::Span sourceColumns) const { return Covering(columns_, sourceColumns); }
-  picture::Span OutputRows(picture::Span sourceRows) const { return Covering(rows_, sourceRows); }
+  Span OutputColumns(Span sourceColumns) const { return Covering(columns_, sourceColumns); }
+  Span OutputRows(Span sourceRows) const { return Covering(rows_, sourceRows); }
 
   // True when output row y shows exactly what the row above it shows.
   bool RepeatsRowAbove(int y) const;
   // Writes output row y, columns [first, last), to out[0 .. last - first).
-  void RenderRow(const picture::Picture& picture, int y, picture::Span columns, std::uint32_t* out) const;
+  void RenderRow(const Picture& picture, int y, Span columns, std::uint32_t* out) const;
 
   // An output position shows picture pixel `first`, blended towards `second` by
   // weight/256.
@@ -39,7 +39,7 @@ class SharpScaler {
 
  private:
   static std::vector<Tap> Taps(int sourcePx, int outputPx);
-  static picture::Span Covering(const std::vector<Tap>& taps, picture::Span source);
+  static Span Covering(const std::vector<Tap>& taps, Span source);
 
   std::size_t sourceWidthPx_;
   std::size_t sourceHeightPx_;

@@ -13,25 +13,18 @@ bool TakesArgbRows(const SDL_Surface& surface) {
 
 }  // namespace
 
-SDL_Point SurfacePresenter::OutputSizePx() const {
-  SDL_Point size{0, 0};
-  SDL_GetWindowSizeInPixels(window_, &size.x, &size.y);
-  return size;
-}
-
-void SurfacePresenter::Show(const picture::Picture& picture, const picture::PictureAreas& changed) {
+void SurfacePresenter::Show(const Picture& picture, const PictureAreas& changed) {
   Present(picture, changed, false);
 }
 
-void SurfacePresenter::Redraw(const picture::Picture& picture) {
+void SurfacePresenter::Redraw(const Picture& picture) {
   if (!picture.argb.empty()) Present(picture, {}, true);
 }
 
-void SurfacePresenter::Present(const picture::Picture& picture, const picture::PictureAreas& areas,
-                               bool whole) {
+void SurfacePresenter::Present(const Picture& picture, const PictureAreas& areas, bool whole) {
   SDL_Surface* surface = sender_.Canvas();
   if (!surface) return;
-  picture::Letterbox box = picture::FitLetterbox(surface->w, surface->h);
+  Letterbox box = FitLetterbox(surface->w, surface->h);
   if (box.widthPx <= 0 || box.heightPx <= 0) return;
   bool sameScale = scaler_ && box.widthPx == box_.widthPx && box.heightPx == box_.heightPx &&
                    scaler_->SourceWidthPx() == picture.widthPx &&
@@ -48,17 +41,16 @@ void SurfacePresenter::Present(const picture::Picture& picture, const picture::P
     return;
   }
   drawn_.clear();
-  for (const picture::PictureArea& area : areas) {
+  for (const PictureArea& area : areas) {
     SDL_Rect drawn = Draw(surface, picture, area);
     if (drawn.w > 0 && drawn.h > 0) drawn_.push_back(drawn);
   }
   if (!drawn_.empty()) sender_.Send(drawn_.data(), static_cast<int>(drawn_.size()));
 }
 
-SDL_Rect SurfacePresenter::Draw(SDL_Surface* surface, const picture::Picture& picture,
-                                const picture::PictureArea& area) {
-  picture::Span columns = scaler_->OutputColumns(area.columns);
-  picture::Span rows = scaler_->OutputRows(area.rows);
+SDL_Rect SurfacePresenter::Draw(SDL_Surface* surface, const Picture& picture, const PictureArea& area) {
+  Span columns = scaler_->OutputColumns(area.columns);
+  Span rows = scaler_->OutputRows(area.rows);
   SDL_Rect drawn{box_.xPx + columns.first, box_.yPx + rows.first, columns.last - columns.first,
                  rows.last - rows.first};
   if (drawn.w <= 0 || drawn.h <= 0) return drawn;

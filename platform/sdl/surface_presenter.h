@@ -5,39 +5,33 @@
 #include <optional>
 #include <vector>
 
-#include "platform/picture/frame_picture.h"
-#include "platform/picture/letterbox.h"
+#include "platform/frame_picture.h"
+#include "platform/letterbox.h"
 #include "platform/sdl/pixel_sender.h"
+#include "platform/sdl/presenter.h"
 #include "platform/sdl/sharp_scaler.h"
 
 namespace platform::sdl {
 
-// Shows pictures in the window's own pixels, sharply enlarged into the 4:3 letterbox.
-// Only the part of the picture that changed is scaled and sent to the display, so a
-// blinking border or a moving cursor costs a few thousand pixels, not the screen.
-class SurfacePresenter {
+// Shows pictures in the window's own pixels, enlarged here by the sharp scaler: only the
+// part of the picture that changed is scaled and sent to the display.
+class SurfacePresenter final : public Presenter {
  public:
-  explicit SurfacePresenter(SDL_Window* window) : window_(window), sender_(window) {}
+  explicit SurfacePresenter(SDL_Window* window) : sender_(window) {}
 
-  // Shows the picture where it changed.
-  void Show(const picture::Picture& picture, const picture::PictureAreas& changed);
-  // Draws the whole window again, after it was resized or uncovered.
-  void Redraw(const picture::Picture& picture);
-  // The window has pixels to draw in.
-  bool CanDraw() { return sender_.Canvas() != nullptr; }
-  // The window's size in pixels, which high-DPI screens make larger than in points.
-  SDL_Point OutputSizePx() const;
+  void Show(const Picture& picture, const PictureAreas& changed) override;
+  void Redraw(const Picture& picture) override;
+  bool CanDraw() override { return sender_.Canvas() != nullptr; }
 
  private:
   // Scales the area into the window and sends it to the display; all of the window when
   // whole, or when the window or the picture changed size.
-  void Present(const picture::Picture& picture, const picture::PictureAreas& areas, bool whole);
+  void Present(const Picture& picture, const PictureAreas& areas, bool whole);
   // The rectangle of the window it drew.
-  SDL_Rect Draw(SDL_Surface* surface, const picture::Picture& picture, const picture::PictureArea& area);
+  SDL_Rect Draw(SDL_Surface* surface, const Picture& picture, const PictureArea& area);
 
-  SDL_Window* window_;
   PixelSender sender_;
-  picture::Letterbox box_{};
+  Letterbox box_{};
   std::optional<SharpScaler> scaler_;
   // One scaled row, for windows whose pixels are not 32-bit RGB.
   std::vector<std::uint32_t> row_;

@@ -1,7 +1,7 @@
 #include "platform/win32/desktop_window.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <string>
 
 #include "platform/video.h"
 
@@ -39,7 +39,7 @@ SIZE InitialClientSize() {
 
 // The icon of the title bar and the task bar, from the program's red, green, blue and
 // alpha bytes; nothing when they are not a whole square.
-HICON MakeIcon(const picture::WindowIcon& icon) {
+HICON MakeIcon(const WindowIcon& icon) {
   auto sizePx = static_cast<std::size_t>(icon.sizePx);
   if (sizePx == 0 || icon.rgba.size() != sizePx * sizePx * 4) return nullptr;
   BITMAPV5HEADER header{};
@@ -88,14 +88,14 @@ void RegisterWindowClass() {
 
 }  // namespace
 
-DesktopWindow::DesktopWindow(const picture::WindowIcon& icon) {
+DesktopWindow::DesktopWindow(const WindowIcon& icon) {
   RegisterWindowClass();
   SIZE client = InitialClientSize();
   SIZE outer = OuterSize(client.cx, client.cy);
   window_ = CreateWindowExW(0, kClassName, kTitle, kWindowedStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.cx,
                             outer.cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (window_ == nullptr)
-    throw std::runtime_error("cannot open a window (error " + std::to_string(GetLastError()) + ")");
+    throw HostOpenFailed("cannot open a window (Windows error " + std::to_string(GetLastError()) + ")");
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DesktopWindow::Procedure));
   icon_ = MakeIcon(icon);
@@ -115,7 +115,7 @@ void DesktopWindow::Reveal() {
   SetForegroundWindow(window_);
 }
 
-void DesktopWindow::Show(const picture::Picture& picture) {
+void DesktopWindow::Show(const Picture& picture) {
   shown_ = &picture;
   HDC context = GetDC(window_);
   Paint(context);
@@ -205,19 +205,19 @@ LRESULT DesktopWindow::Handle(UINT id, WPARAM wParam, LPARAM lParam) {
   return request.handled ? 0 : DefWindowProcW(window_, id, wParam, lParam);
 }
 
-picture::Letterbox DesktopWindow::PictureBox() const {
+Letterbox DesktopWindow::PictureBox() const {
   RECT client{};
   GetClientRect(window_, &client);
-  return picture::FitLetterbox(client.right, client.bottom);
+  return FitLetterbox(client.right, client.bottom);
 }
 
-picture::ScreenPoint DesktopWindow::PointerAt(int xPx, int yPx) {
-  picture::Letterbox box = PictureBox();
+ScreenPoint DesktopWindow::PointerAt(int xPx, int yPx) {
+  Letterbox box = PictureBox();
   RECT client{};
   GetClientRect(window_, &client);
   POINT point{xPx, yPx};
-  overPicture_ = PtInRect(&client, point) && picture::Covers(box, xPx, yPx);
-  return picture::PointerOnScreen(box, xPx, yPx);
+  overPicture_ = PtInRect(&client, point) && Covers(box, xPx, yPx);
+  return PointerOnScreen(box, xPx, yPx);
 }
 
 // The pointer leaving the window is told once, so that the system's arrow shows there
@@ -234,7 +234,7 @@ void DesktopWindow::FollowPointer() {
 void DesktopWindow::Paint(HDC context) {
   RECT client{};
   GetClientRect(window_, &client);
-  picture::Letterbox box = PictureBox();
+  Letterbox box = PictureBox();
   HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
   RECT bars[] = {{0, 0, client.right, box.yPx},
                  {0, box.yPx + box.heightPx, client.right, client.bottom},

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/frame_picture.h"
 #include "platform/host.h"
-#include "platform/picture/frame_picture.h"
-#include "platform/picture/letterbox.h"
-#include "platform/picture/window_icon.h"
+#include "platform/letterbox.h"
 #include "platform/win32/message_translation.h"
+#include "platform/window_icon.h"
 
 namespace platform::win32 {
 
@@ -18,15 +18,15 @@ namespace platform::win32 {
 // bars beside it; its messages turned into the PC's input.
 class DesktopWindow {
  public:
-  // Throws std::runtime_error with the cause when the window cannot be made.
-  explicit DesktopWindow(const picture::WindowIcon& icon);
+  // Throws HostOpenFailed with the cause when the window cannot be made.
+  explicit DesktopWindow(const WindowIcon& icon);
   ~DesktopWindow();
   DesktopWindow(const DesktopWindow&) = delete;
   DesktopWindow& operator=(const DesktopWindow&) = delete;
 
   void Reveal();
   // Draws the picture now, bars and all.
-  void Show(const picture::Picture& picture);
+  void Show(const Picture& picture);
   // Takes every message that has arrived, appending the input it brings.
   void TakeMessages(std::vector<InputEvent>& events);
   // Waits at most millis for a message to arrive (INFINITE: until one does); true when one did.
@@ -38,14 +38,14 @@ class DesktopWindow {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT id, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT id, WPARAM wParam, LPARAM lParam);
-  picture::ScreenPoint PointerAt(int xPx, int yPx);
-  picture::Letterbox PictureBox() const;
+  ScreenPoint PointerAt(int xPx, int yPx);
+  Letterbox PictureBox() const;
   void Paint(HDC context);
   void FollowPointer();
 
   HWND window_ = nullptr;
   HICON icon_ = nullptr;
-  const picture::Picture* shown_ = nullptr;
+  const Picture* shown_ = nullptr;
   MessageTranslation translation_;
   std::vector<InputEvent>* events_ = nullptr;
   bool overPicture_ = false;

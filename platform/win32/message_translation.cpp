@@ -62,7 +62,7 @@ WindowRequest MessageTranslation::Translate(const WindowMessage& message, Modifi
       request.handled = true;
       break;
     case WM_MOUSEMOVE: {
-      picture::ScreenPoint point = pointAt(GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam));
+      ScreenPoint point = pointAt(GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam));
       events.emplace_back(PointerEvent{point.xPx, point.yPx});
       break;
     }
@@ -96,7 +96,7 @@ void MessageTranslation::TranslateKeyDown(const WindowMessage& message, Modifier
 
 void MessageTranslation::TranslateButton(MouseButton button, bool down, const WindowMessage& message,
                                          const PointAt& pointAt, std::vector<InputEvent>& events) {
-  picture::ScreenPoint point = pointAt(GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam));
+  ScreenPoint point = pointAt(GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam));
   auto bit = static_cast<std::uint8_t>(button);
   buttonsDown_ = static_cast<std::uint8_t>(down ? buttonsDown_ | bit : buttonsDown_ & ~bit);
   events.emplace_back(PointerEvent{point.xPx, point.yPx});

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "platform/picture/letterbox.h"
+#include "platform/letterbox.h"
 #include "platform/win32/key_translation.h"
 
 namespace platform::win32 {
@@ -38,7 +38,7 @@ struct WindowRequest {
 class MessageTranslation {
  public:
   // The screen pixel under a point of the window's client area.
-  using PointAt = std::function<picture::ScreenPoint(int xPx, int yPx)>;
+  using PointAt = std::function<ScreenPoint(int xPx, int yPx)>;
 
   WindowRequest Translate(const WindowMessage& message, Modifiers modifiers, const PointAt& pointAt,
                           std::vector<InputEvent>& events);

@@ -3,10 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <stdexcept>
 
-#include "platform/picture/cursor_image.h"
-#include "platform/run_time_error.h"
+#include "platform/cursor_image.h"
 #include "platform/video.h"
 #include "platform/win32/desktop_window.h"
 
@@ -14,7 +12,6 @@ namespace platform::win32 {
 
 namespace {
 
-constexpr int kNoDisplayStatus = 1;
 constexpr std::int64_t kHiddenWaitMicros = 1'000'000;
 // The system's timer ticks every millisecond while the program runs, so that a sleep
 // ends within the refresh it was meant for.
@@ -22,8 +19,7 @@ constexpr UINT kTimerPeriodMillis = 1;
 
 }  // namespace
 
-WindowHost::WindowHost(std::ostream& errors, const picture::WindowIcon& icon)
-    : errors_(errors), icon_(icon), change_(picture::MouseCursor()) {}
+WindowHost::WindowHost(const WindowIcon& icon) : icon_(icon), change_(MouseCursor()) {}
 
 WindowHost::~WindowHost() {
   if (opened_) timeEndPeriod(kTimerPeriodMillis);
@@ -32,20 +28,10 @@ WindowHost::~WindowHost() {
 void WindowHost::Open() {
   timeBeginPeriod(kTimerPeriodMillis);
   opened_ = true;
-  try {
-    window_ = std::make_unique<DesktopWindow>(icon_);
-  } catch (const std::runtime_error& failure) {
-    windowFailure_ = failure.what();
-  }
+  window_ = std::make_unique<DesktopWindow>(icon_);
 }
 
 void WindowHost::ShowWindow() {
-  if (!window_) {
-    errors_ << "zuzareve: " << (windowFailure_.empty() ? "the window was never opened" : windowFailure_)
-            << '\n';
-    errors_.flush();
-    throw HostStopped{kNoDisplayStatus};
-  }
   window_->Reveal();
   shown_ = true;
 }
@@ -59,9 +45,9 @@ void WindowHost::Present(const Frame& frame) {
   // Over the black bars and outside the window the system's arrow shows instead.
   Frame shown{frame.video, frame.cursorShown && window_->PointerOverPicture(), frame.pointerXPx,
               frame.pointerYPx};
-  picture::PictureAreas changed = change_.Update(shown);
+  PictureAreas changed = change_.Update(shown);
   if (changed.empty()) return;
-  picture::PaintFrame(shown, picture::MouseCursor(), changed, picture_);
+  PaintFrame(shown, MouseCursor(), changed, picture_);
   window_->Show(picture_);
 }
 

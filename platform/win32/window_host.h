@@ -2,15 +2,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <ostream>
-#include <string>
 #include <vector>
 
+#include "platform/frame_change.h"
+#include "platform/frame_picture.h"
 #include "platform/host.h"
-#include "platform/picture/frame_change.h"
-#include "platform/picture/frame_picture.h"
-#include "platform/picture/window_icon.h"
 #include "platform/win32/host_clock.h"
+#include "platform/window_icon.h"
 
 namespace platform::win32 {
 
@@ -19,15 +17,14 @@ class DesktopWindow;
 // The real machine on Windows: a window that shows with the first graphics frame (until
 // then the text screen is the console), its keyboard and mouse, and the performance
 // counter's clock. Open makes the window, hidden, before the program's start-up, so that
-// the first picture waits only for it to be shown; a window that cannot be made is told
-// only when the first graphics frame needs it.
+// the first picture waits only for it to be shown.
 class WindowHost final : public Host {
  public:
-  // errors hears why no window could be opened; the program then stops with HostStopped{1}.
-  WindowHost(std::ostream& errors, const picture::WindowIcon& icon);
+  explicit WindowHost(const WindowIcon& icon);
   ~WindowHost() override;
 
-  void Open();
+  // Throws HostOpenFailed naming the cause when the window cannot be made.
+  void Open() override;
   void PollEvents(std::vector<InputEvent>& events) override;
   std::int64_t NowMicros() override { return clock_.NowMicros(); }
   void SleepUntilMicros(std::int64_t micros) override { clock_.SleepUntilMicros(micros); }
@@ -38,17 +35,14 @@ class WindowHost final : public Host {
  private:
   void ShowWindow();
 
-  std::ostream& errors_;
-  picture::WindowIcon icon_;
+  WindowIcon icon_;
   HostClock clock_;
-  // Why the window could not be made; empty once it is made.
-  std::string windowFailure_;
   std::unique_ptr<DesktopWindow> window_;
   bool opened_ = false;
   // The window is on the screen: from the first graphics frame on.
   bool shown_ = false;
-  picture::FrameChange change_;
-  picture::Picture picture_;
+  FrameChange change_;
+  Picture picture_;
 };
 
 }  // namespace platform::win32

@@ -110,7 +110,7 @@ TEST(EventTranslation, WindowEventsGiveThePcInputAndTheWindowsOwnRequests) {
     std::vector<InputEvent> input;
     WindowRequest request;
     // A window twice the screen's size: the points halve.
-    auto pointAt = [](int xPt, int yPt) { return picture::ScreenPoint{xPt / 2, yPt / 2}; };
+    auto pointAt = [](int xPt, int yPt) { return ScreenPoint{xPt / 2, yPt / 2}; };
     for (const SDL_Event& event : c.events) {
       WindowRequest one = translation.Translate(event, KMOD_NONE, pointAt, input);
       request.toggleFullscreen = request.toggleFullscreen || one.toggleFullscreen;

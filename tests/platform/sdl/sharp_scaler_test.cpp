@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture/letterbox.h"
+#include "platform/letterbox.h"
 
 namespace platform::sdl {
 namespace {
@@ -15,9 +15,9 @@ constexpr std::uint32_t kBlack = 0xFF000000;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 
 // A picture of one row: black, white, black.
-picture::Picture Stripe() { return {3, 1, {kBlack, kWhite, kBlack}}; }
+Picture Stripe() { return {3, 1, {kBlack, kWhite, kBlack}}; }
 
-std::vector<std::uint32_t> Row(const SharpScaler& scaler, const picture::Picture& picture, int y) {
+std::vector<std::uint32_t> Row(const SharpScaler& scaler, const Picture& picture, int y) {
   std::vector<std::uint32_t> out(static_cast<std::size_t>(scaler.OutputWidthPx()));
   scaler.RenderRow(picture, y, {0, scaler.OutputWidthPx()}, out.data());
   return out;
@@ -50,8 +50,8 @@ std::vector<Run> Runs(const std::vector<std::uint32_t>& out) {
   return runs;
 }
 
-picture::Picture Alternating(int widthPx, int heightPx) {
-  picture::Picture picture{widthPx, heightPx, {}};
+Picture Alternating(int widthPx, int heightPx) {
+  Picture picture{widthPx, heightPx, {}};
   for (int i = 0; i < widthPx * heightPx; ++i) picture.argb.push_back(i % 2 ? kWhite : kBlack);
   return picture;
 }
@@ -103,7 +103,7 @@ TEST(SharpScaler, EveryPixelIsABlockAndEveryEdgeAtMostOneBlendedPixelAtEverySize
                             {2560, 1440},
                             {3840, 2160}}) {
     SCOPED_TRACE(std::to_string(window.widthPx) + "x" + std::to_string(window.heightPx));
-    picture::Letterbox box = picture::FitLetterbox(window.widthPx, window.heightPx);
+    Letterbox box = FitLetterbox(window.widthPx, window.heightPx);
     SharpScaler across(320, 1, box.widthPx, 1);
     ExpectSharp(Row(across, Alternating(320, 1), 0), 320);
     SharpScaler down(1, 200, 1, box.heightPx);
@@ -135,14 +135,14 @@ TEST(SharpScaler, AnEdgeInsideAnOutputPixelBlendsItByCoverAndOneBetweenPixelsNot
 TEST(SharpScaler, MapsAChangedPictureAreaToTheOutputThatShowsIt) {
   // 320 columns into 960 and 200 rows into 720: factor 3 across, 3.6 down.
   SharpScaler scaler(320, 200, 960, 720);
-  picture::Span columns = scaler.OutputColumns({10, 11});
+  Span columns = scaler.OutputColumns({10, 11});
   EXPECT_EQ(columns.first, 30);
   EXPECT_EQ(columns.last, 33);
-  picture::Span rows = scaler.OutputRows({100, 101});
+  Span rows = scaler.OutputRows({100, 101});
   EXPECT_LE(rows.first, 360);
   EXPECT_GE(rows.last, 363);
   EXPECT_LE(rows.last - rows.first, 6);
-  picture::Span all = scaler.OutputRows({0, 200});
+  Span all = scaler.OutputRows({0, 200});
   EXPECT_EQ(all.first, 0);
   EXPECT_EQ(all.last, 720);
 }

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # The window as people use it, under a window manager (openbox) on a virtual display, in
 # the 16-colour mode:
 # - sharp at every size: under twice the picture's size, odd sizes and large ones, every
@@ -9,31 +9,13 @@
 # - the close button while the prompt asks is a quit request: "y" saves and quits.
 #
 #   window_points.sh ZUZAREVE ZOBA WORKDIR
-set -eu
-
-. "$(dirname "$0")/virtual_display.sh"
-. "$(dirname "$0")/window_geometry.sh"
 . "$(dirname "$0")/drive_window.sh"
 require_tools Xvfb xdotool xwininfo import convert md5sum
 
-absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
-zuzareve=$(absolute "$1")
-zoba=$(absolute "$2")
-work=$(absolute "$3")
 mode=1
-
-rm -rf "$work"
-mkdir -p "$work"
-game=$work/game
-# The recovery journal goes here, never into the real home.
-export XDG_STATE_HOME="$work/state"
-"$zoba" demo "$game" >/dev/null
+begin_window_test "$1" "$2" "$3"
 cp "$game/ZOBA.ROO" "$game/DEMO.ROO"
-
-start_virtual_display "$work"
 start_window_manager "$work"
-program=
-stop_at_exit '[ -n "$program" ] && kill "$program" 2>/dev/null || true'
 open_window
 enter_editor
 
@@ -165,7 +147,7 @@ key y
 wait_for_end "after the close button and \"y\""
 [ "$status" -eq 0 ] || fail "exit status $status"
 grep -q "Feel free to send suggestions or report bugs to:" "$work/stdout.txt" || fail "no quit screen"
-"$zoba" diff ZOBA.ROO DEMO.ROO --dir "$game" >"$work/diff.txt" || true
+"$zoba" diff "$game/ZOBA.ROO" "$game/DEMO.ROO" >"$work/diff.txt" || true
 [ "$(grep -c '^room' "$work/diff.txt")" -eq 1 ] && grep -q '^room 2 column 5 row 4' "$work/diff.txt" ||
   fail "not just room 2's cell saved: $(cat "$work/diff.txt")"
 echo "ok: screenshots in $work"

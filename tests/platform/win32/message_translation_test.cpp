@@ -41,7 +41,7 @@ class MessageTranslationTest : public ::testing::Test {
       last = translation.Translate(
           message, modifiers,
           [](int x, int y) {
-            return picture::ScreenPoint{x / 2, y * 5 / 12};
+            return ScreenPoint{x / 2, y * 5 / 12};
           },
           events);
     }

@@ -1,0 +1,89 @@
+#include "platform/frame_change.h"
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr int kCellPx = 8;
+// Unchanged pixels between two changes that are still sent along with them, since
+// a rectangle more costs more than a few pixels.
+constexpr int kPixelGap = 8;
+constexpr int kCellGap = 2;
+
+bool SameCursorPlace(const PictureArea& a, const PictureArea& b) {
+  return a.columns.first == b.columns.first && a.rows.first == b.rows.first;
+}
+
+}  // namespace
+
+PictureAreas FrameChange::Update(const Frame& frame) {
+  const Video& video = frame.video;
+  bool sameLook = seen_ && video.Mode() == mode_ &&
+                  !(video.Mode() == ScreenMode::Colour4 && video.Colour4Palette() != colour4Palette_);
+  PictureAreas areas;
+  if (!sameLook) {
+    areas.push_back(WholePicture(video));
+  } else {
+    // A display not written since the last frame needs no comparison.
+    bool written = video.WriteCount() != writeCount_;
+    if (written && video.IsGraphics()) AddChangedPixels(video);
+    if (written && !video.IsGraphics()) AddChangedText(video);
+    areas = collector_.Take();
+    // A cursor that stays is painted over whatever changes beneath it; one that moves
+    // changes where it was and where it is.
+    PictureArea cursorArea = CursorArea(frame, cursor_);
+    if (frame.cursorShown != cursorShown_ ||
+        (frame.cursorShown && !SameCursorPlace(cursorArea, cursorArea_))) {
+      if (cursorShown_) areas.push_back(cursorArea_);
+      if (frame.cursorShown) areas.push_back(cursorArea);
+    }
+  }
+  if (!areas.empty()) Remember(frame, sameLook);
+  writeCount_ = video.WriteCount();
+  return areas;
+}
+
+void FrameChange::AddChangedPixels(const Video& video) {
+  auto pixels = video.Pixels();
+  for (int y = 0; y < Video::kHeightPx; ++y) {
+    // Only the rows written since the last frame can differ from it.
+    if (video.RowWriteCount(y) <= writeCount_) continue;
+    std::uint8_t* before = pixels_.data() + y * Video::kWidthPx;
+    const std::uint8_t* after = pixels.data() + y * Video::kWidthPx;
+    if (std::memcmp(before, after, Video::kWidthPx) == 0) continue;
+    AddDifferences(before, after, Video::kWidthPx, kPixelGap, {y, y + 1}, 1, collector_);
+    // Only the rows that changed are taken into the remembered screen.
+    std::memcpy(before, after, Video::kWidthPx);
+  }
+}
+
+void FrameChange::AddChangedText(const Video& video) {
+  for (int row = 0; row < Video::kTextRows; ++row) {
+    std::string_view before = std::string_view(text_).substr(
+        static_cast<std::size_t>(row * Video::kTextColumns), Video::kTextColumns);
+    std::string_view after = video.TextRow(row + 1);
+    if (before == after) continue;
+    AddDifferences(before.data(), after.data(), Video::kTextColumns, kCellGap,
+                   {row * kCellPx, (row + 1) * kCellPx}, kCellPx, collector_);
+  }
+}
+
+void FrameChange::Remember(const Frame& frame, bool sameLook) {
+  const Video& video = frame.video;
+  seen_ = true;
+  mode_ = video.Mode();
+  colour4Palette_ = video.Colour4Palette();
+  cursorShown_ = frame.cursorShown;
+  cursorArea_ = CursorArea(frame, cursor_);
+  if (video.IsGraphics()) {
+    auto pixels = video.Pixels();
+    if (!sameLook) pixels_.assign(pixels.begin(), pixels.end());
+  } else {
+    text_.clear();
+    for (int row = 1; row <= Video::kTextRows; ++row) text_ += video.TextRow(row);
+  }
+}
+
+}  // namespace platform
