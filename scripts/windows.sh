@@ -8,20 +8,22 @@
 #
 # With test, it then runs the Windows tests under wine: the libraries' suites through
 # CTest's emulator, and the window on a virtual display. The wine prefix lives in
-# build-windows/wine-prefix, booted once.
+# build-windows/wine-prefix, booted once. The build system's own zoba draws the window
+# icon and writes the demo folder: from the native build of this tree that
+# ZUZAREVE_NATIVE_BUILD names, else one made in build-windows-native/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
 build=build-windows
-jobs=$(nproc)
-
-# The build system's own zoba, built beside the cross build, draws the window icon and
-# writes the demo folder.
-cmake -S . -B $build-host -DCMAKE_BUILD_TYPE=Release -DZUZAREVE_TESTS=OFF -DZUZAREVE_BENCH=OFF \
-  -DZUZAREVE_WINDOW=OFF >/dev/null
-cmake --build $build-host -j"$jobs" --target zoba
-zoba=$PWD/$build-host/tools/zoba/zoba
+jobs=${JOBS:-6}
+native=${ZUZAREVE_NATIVE_BUILD:-$PWD/build-windows-native}
+if [ -z "${ZUZAREVE_NATIVE_BUILD:-}" ]; then
+  cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DZUZAREVE_TESTS=OFF -DZUZAREVE_BENCH=OFF \
+    -DZUZAREVE_WINDOW=OFF >/dev/null
+fi
+cmake --build "$native" -j"$jobs" --target zoba >/dev/null
+zoba=$native/tools/zoba/zoba
 
 # The build runs a generator of its own under wine: the prefix is made first, once.
 export WINEPREFIX=$PWD/$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -35,8 +37,8 @@ wine cmd /c exit </dev/null >/dev/null 2>&1
 
 # The tests find their cases when they run, under wine, not while the build links them.
 cmake -S . -B $build -DCMAKE_TOOLCHAIN_FILE=cmake/windows-x64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST -DZUZAREVE_NATIVE_BUILD="$PWD/$build-host" >/dev/null
-cmake --build $build -j"$jobs"
+  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST -DZUZAREVE_NATIVE_BUILD="$native" >/dev/null
+cmake --build $build -j"$jobs" >/dev/null
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $build/CMakeCache.txt)
 name=zuzareve-$version-windows-x64
@@ -51,6 +53,8 @@ sed 's/$/\r/' $build/packaging-windows/LICENCE.txt >"$stage/LICENCE.txt"
 (cd $build/zip && zip -qr -X "../$name.zip" "$name")
 
 if [ "${1:-}" = test ]; then
+  # No file of the Windows build reaches a folder above its own either.
+  scripts/check_layers.sh $build
   ctest --test-dir $build --output-on-failure -j"$jobs"
 fi
 echo "$build/$name.zip"
