@@ -4,8 +4,8 @@
 # the prompt, Esc and the quit. At each step the window's picture, sampled back to
 # 320x200, equals the shot zoba play takes of the same steps, colour for colour; the room
 # files end alike. Alt+Enter and back, and a resize, keep the picture sharp and whole.
-# Then a save onto a read-only room file fails with the painting kept, and the next start
-# brings it back.
+# Then a save onto a room file that cannot be written fails with the painting kept, and
+# the next start brings it back.
 #
 #   window_under_wine.sh ZUZAREVE_EXE ZOBA WORKDIR
 #
@@ -225,3 +225,57 @@ done
 cmp -s "$game/ZOBA.ROO" "$work/play/game/ZOBA.ROO" || fail "the window's room file differs from zoba play's"
 cmp -s "$game/ZOBAROO.BAK" "$work/play/game/ZOBAROO.BAK" || fail "the window's backup differs from zoba play's"
 echo "ok: $(echo $shots | wc -w) steps alike in the window and zoba play, screenshots in $work/shots"
+
+# A save onto a room file that cannot be written fails with the report, the painting
+# kept; the next start brings it back, and S then saves it. Root writes any file whatever
+# its mode: for root the file is made immutable instead (where chattr can).
+unwritable() {
+  if [ "$(id -u)" -ne 0 ]; then
+    chmod a-w "$1"
+  elif chattr +i "$1" 2>/dev/null; then
+    stop_at_exit "chattr -i '$1' 2>/dev/null || true"
+  else
+    echo "skipped: the failed save (the room file cannot be made immutable here)"
+    exit 0
+  fi
+}
+writable() {
+  [ "$(id -u)" -ne 0 ] || chattr -i "$1"
+  chmod u+w "$1"
+}
+# Tile 9 (the palette's cell at 9,53) into room 1's cell of column 4, row 4.
+cell() { "$zoba" rooms --room 1 --dir "$game" | awk 'NR == 5 { print $4 }'; }
+[ "$(cell)" != 9 ] || fail "the cell to paint holds tile 9 already"
+unwritable "$game/ZOBA.ROO"
+rooms_before=$(md5sum <"$game/ZOBA.ROO")
+open_window
+sleep 1
+xdotool key --window "$window" space
+sleep 0.4
+xdotool key --window "$window" 1
+sleep 0.6
+click left 16 61
+click left 104 56
+xdotool key --window "$window" s
+wait_for_end "after S onto a room file that cannot be written"
+[ "$status" -ne 0 ] || fail "a save onto a room file that cannot be written ended with exit status 0"
+grep -q "report this number:" "$work/stdout.txt" || fail "no report of the failed save"
+[ "$(md5sum <"$game/ZOBA.ROO")" = "$rooms_before" ] || fail "the room file that cannot be written changed"
+writable "$game/ZOBA.ROO"
+open_window
+head -n 1 "$work/stdout.txt" | tr -d '\r' | grep -qx "Room 1 was not saved; its painting is back. S saves it, n when leaving drops it." ||
+  fail "the next start did not bring the painting back"
+sleep 1
+xdotool key --window "$window" space
+sleep 0.4
+xdotool key --window "$window" 1
+sleep 0.6
+xdotool key --window "$window" s
+sleep 0.4
+xdotool key --window "$window" space
+sleep 0.4
+xdotool key --window "$window" Escape
+wait_for_end "after saving the painting that came back"
+[ "$status" -eq 0 ] || fail "exit status $status after saving the painting that came back"
+[ "$(cell)" = 9 ] || fail "the painted cell is not in the room file: $("$zoba" rooms --room 1 --dir "$game")"
+echo "ok: a failed save kept the painting, and the next start saved it"
