@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/build_settings.h"
+#include "app/plain_help.h"
 #include "app/start_folder.h"
 #include "platform/current_folder.h"
 
@@ -11,6 +12,7 @@ namespace app {
 
 CommandLine ReadCommandLine(int argc, const char* const* argv) {
   CLI::App line{"Edit the 25 rooms of a game folder's room file ZOBA.ROO in a window.", "zuzareve"};
+  line.formatter(PlainHelp());
   CommandLine read;
   line.add_option("PLACE", read.place,
                   "A game folder, or its room file ZOBA.ROO (default: the current folder)");

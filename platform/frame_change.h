@@ -24,11 +24,10 @@ class FrameChange {
   PictureAreas Update(const Frame& frame);
 
  private:
-  // Also takes the changed rows into the remembered screen.
+  // The runs of pixels the display's look found changed since the last frame.
   void AddChangedPixels(const Video& video);
   void AddChangedText(const Video& video);
-  // The whole screen is taken only when the look changed; else the changed rows are.
-  void Remember(const Frame& frame, bool sameLook);
+  void Remember(const Frame& frame);
 
   const CursorImage& cursor_;
   ChangeCollector collector_;
@@ -36,7 +35,6 @@ class FrameChange {
   std::uint64_t writeCount_ = 0;
   ScreenMode mode_ = ScreenMode::Text;
   int colour4Palette_ = 0;
-  std::vector<std::uint8_t> pixels_;
   std::string text_;
   bool cursorShown_ = false;
   PictureArea cursorArea_{};

@@ -70,6 +70,8 @@ function relative(path) {
   if (starts(path, build_root "/")) {
     made = 1
     path = substr(path, length(build_root) + 2)
+    # Other packages' headers that a cross build links in are outside the project.
+    if (starts(path, "header-only/")) return ""
     # A header compiled alone stands for itself.
     if (sub(/^headers-alone\//, "", path)) { sub(/\.cpp$/, "", path); made = 0 }
     return path

@@ -49,7 +49,7 @@ cp $build/app/zuzareve.exe "$stage/"
 "$zoba" demo "$stage/Demo" >/dev/null
 # Windows' own editors want a carriage return before each line's end.
 sed 's/$/\r/' packaging/windows-readme.txt >"$stage/README.txt"
-sed 's/$/\r/' $build/packaging-windows/LICENCE.txt >"$stage/LICENCE.txt"
+sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
 (cd $build/zip && zip -qr -X "../$name.zip" "$name")
 
 if [ "${1:-}" = test ]; then

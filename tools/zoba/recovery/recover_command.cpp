@@ -118,8 +118,10 @@ int Recover(const RecoverOptions& options) {
 
 Run AddRecoverOptions(CLI::App& recover) {
   auto options = std::make_shared<RecoverOptions>();
-  recover.add_option("--apply", options->apply,
-                     "The set-aside journal whose painted cells to write into the room's cells of ZOBA.ROO");
+  recover
+      .add_option("--apply", options->apply,
+                  "The set-aside journal whose painted cells to write into the room's cells of ZOBA.ROO")
+      ->option_text(" NAME");
   AddDirOption(recover, options->directory);
   return [options] { return Recover(*options); };
 }
