@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/frame_change.h"
 #include "platform/frame_picture.h"
 #include "platform/host.h"
 #include "platform/sdl/event_translation.h"
-#include "platform/sdl/frame_change.h"
 #include "platform/sdl/host_clock.h"
 #include "platform/sdl/interrupt_signal.h"
-#include "platform/sdl/window_icon.h"
+#include "platform/window_icon.h"
 
 namespace platform::sdl {
 
