@@ -17,7 +17,10 @@ cmake --build build-test -j"$(nproc)"
 scripts/check_layers.sh build-test
 # The web page, built to WebAssembly with the tools of that build, and puppeteer-core for
 # its tests in the system's chromium (tests/web/package.json; no browser is downloaded).
-ZUZAREVE_NATIVE_BUILD="$PWD/build-test" scripts/web.sh --build-only
+ZUZAREVE_NATIVE_BUILD="$PWD/build-test" ZUZAREVE_HEADERS_ALONE=ON scripts/web.sh --build-only
+# The same check on the page's build, where the host's sources that speak to the browser
+# are compiled.
+scripts/check_layers.sh build-web/wasm
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-package-lock --no-audit --no-fund --silent)
 # A short bounded run of every fuzz target from its seeds in fuzz/corpus/.
 scripts/fuzz.sh "${FUZZ_SECONDS:-20}"

@@ -23,12 +23,16 @@ async function PickFolder(page, folder) {
   fs.cpSync(folder, picked, {recursive: true});
   await page.evaluate(() => { delete window.showDirectoryPicker; });
   const [chooser] = await Promise.all([page.waitForFileChooser({timeout: kDeadlineMs}), page.click('#open')]);
+  await page.evaluate(() => { delete document.body.dataset.folder; });
   await chooser.accept([picked]);
   await EditorWaiting(page, '/browser-storage/game');
   return picked;
 }
 
-test('without access to the disk, the picked files are edited in the browser and the room file downloaded', async () => {
+const StoredRoomFile = page => page.evaluate(() => btoa(String.fromCharCode(
+    ...ZuzareveFolders.Stored('zuzareve/folder/game/', '', false).read('ZOBA.ROO'))));
+
+test('without access to the disk, the picked files are edited in the browser, the room file downloaded, and its copy replaced only on request', async () => {
   const saved = PlayHeadless(kToEditor(1) + kPainting + 'key s\nwait 5\nclick left\nwait 5\n');
   const page = await OpenPage(session, kClock);
   await PickFolder(page, PlayHeadless('').folder);
@@ -42,6 +46,16 @@ test('without access to the disk, the picked files are edited in the browser and
     await new Promise(resolve => setImmediate(resolve));
   }
   assert.ok(fs.readFileSync(file).equals(fs.readFileSync(path.join(saved.folder, 'ZOBA.ROO'))));
+  // Picking the folder again asks before the rooms saved in the browser are replaced.
+  const savedInBrowser = await StoredRoomFile(page);
+  const asked = [];
+  page.on('dialog', dialog => {
+    asked.push(dialog.type());
+    dialog.dismiss();
+  });
+  await PickFolder(page, PlayHeadless('').folder);
+  assert.deepEqual(asked, ['confirm']);
+  assert.equal(await StoredRoomFile(page), savedInBrowser);
   await page.close();
 });
 
@@ -68,6 +82,20 @@ test('the page asks for nothing but its own files, and nothing it does breaks it
   assert.deepEqual(await page.evaluate(() => window.zzViolations), []);
   const pageFiles = new Set(['/', ...fs.readdirSync(kPageFolder).map(name => '/' + name), '/favicon.ico']);
   assert.deepEqual(session.server.asked.slice(askedBefore).filter(asked => !pageFiles.has(asked)), []);
+  await page.close();
+});
+
+test('an editor with nothing to do asks for no timer and no animation frame', async () => {
+  const page = await OpenPage(session, kClock);
+  await PlayOnPage(page, ParseScript(kToEditor(1) + kPainting));
+  const MoveOn = seconds => page.evaluate(async micros => window.zzVirtualClock.moveTo(
+                                              window.zzVirtualClock.nowMicros() + micros, true), seconds * 1e6);
+  // The painting's journal is synced within a second of the last change.
+  await MoveOn(2);
+  const asked = await page.evaluate(() => window.zzVirtualClock.asked());
+  await MoveOn(60);
+  assert.deepEqual(await page.evaluate(() => window.zzVirtualClock.asked()), asked);
+  assert.equal(await page.evaluate(() => window.zzVirtualClock.pending()), 0);
   await page.close();
 });
 
