@@ -20,8 +20,16 @@ int WaitMillis(std::int64_t now, std::int64_t until) {
   return static_cast<int>(std::min<std::int64_t>((until - now + 999) / 1000, INT_MAX));
 }
 
-bool Answers(const InputEvent& event) {
-  if (const auto* button = std::get_if<ButtonEvent>(&event)) return button->down;
+// How often the report's window looks for its answer: once a refresh.
+constexpr std::int64_t kReportLookMicros = 1'000'000 / 70;
+
+// A key, a whole click (pressed here and let go) or the close button answers the report.
+bool Answers(const InputEvent& event, bool& pressed) {
+  if (const auto* button = std::get_if<ButtonEvent>(&event)) {
+    bool clicked = pressed && !button->down;
+    pressed = button->down;
+    return clicked;
+  }
   return std::holds_alternative<KeyEvent>(event) || std::holds_alternative<CloseEvent>(event);
 }
 
@@ -120,16 +128,20 @@ void WindowHost::ShowUntilAnswered(const Video& textScreen) {
   if (!shown_) window_->Reveal();
   shown_ = true;
   PointerEvent pointer{0, 0};
+  bool pressed = false;
   std::vector<InputEvent> events;
   for (;;) {
     Present({textScreen, true, pointer.xPx, pointer.yPx});
     events.clear();
     PollEvents(events);
     for (const InputEvent& event : events) {
-      if (Answers(event)) return;
+      if (Answers(event, pressed)) return;
       if (const auto* moved = std::get_if<PointerEvent>(&event)) pointer = *moved;
     }
-    WaitForInputUntilMicros(kNoDeadline);
+    // Not the window system's own wait: an event it takes in there sends a wake-up to the
+    // window on a connection of its own, which can reach the display after the window is
+    // gone at the end of the program, and the display library then ends the program.
+    SleepUntilMicros(NowMicros() + kReportLookMicros);
   }
 }
 
