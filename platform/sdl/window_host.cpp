@@ -1,7 +1,9 @@
 #include "platform/sdl/window_host.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -51,7 +53,8 @@ void WindowHost::Open() {
   } catch (const std::runtime_error& cannotMake) {
     throw HostOpenFailed(cannotMake.what());
   }
-  interrupt_.SetWaker([] {
+  interrupt_.SetWaker([connection = &window_->Connection()] {
+    if (connection->Wake()) return;
     // An event the translation passes over: it only ends the window system's wait.
     SDL_Event wake{};
     wake.type = SDL_USEREVENT;
@@ -103,6 +106,11 @@ void WindowHost::WaitForInputUntilMicros(std::int64_t micros) {
     return;
   }
   window_->Connection().Looked();
+  // What the window system queued itself (showing the window, say) waits no more.
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  std::optional<std::chrono::steady_clock::time_point> until;
+  if (micros != kNoDeadline) until = clock_.TimePointOf(micros);
+  if (window_->Connection().WaitForInput(until)) return;
   // The wait may end a little early, and then it waits again.
   for (std::int64_t now = clock_.NowMicros(); now < micros; now = clock_.NowMicros()) {
     if (SDL_WaitEventTimeout(nullptr, WaitMillis(now, micros)) == 1) return;
