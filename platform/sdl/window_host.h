@@ -35,7 +35,8 @@ class WindowHost final : public Host {
   std::int64_t NowMicros() override { return clock_.NowMicros(); }
   // Watches the display meanwhile, once the window shows.
   void SleepUntilMicros(std::int64_t micros) override;
-  // Blocks in the window system's own event wait.
+  // Blocks until input comes from the display (on an X server watching its connection,
+  // elsewhere in the window system's own event wait).
   void WaitForInputUntilMicros(std::int64_t micros) override;
   void Present(const Frame& frame) override;
 
