@@ -1,5 +1,6 @@
 #include "app/plain_help.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <string>
 
