@@ -2,11 +2,9 @@
 
 #include <memory>
 
-// The command line's own library is the programs' alone: the web page's build, which
-// compiles every header of this folder, has none.
 namespace CLI {
 class Formatter;
-}
+}  // namespace CLI
 
 namespace app {
 

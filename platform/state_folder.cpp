@@ -1,39 +1,8 @@
 #include "platform/state_folder.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <cstring>
-
-#include "platform/host_errors.h"
-#include "platform/run_time_error.h"
-
 namespace platform {
 
 namespace {
-
-constexpr const char* kProgramFolder = "/zuzareve";
-
-bool Absolute(const char* path) { return path != nullptr && path[0] == '/'; }
-
-// The program's folder in the place an XDG variable names, or in the home folder's
-// default for it when the variable gives no absolute path.
-std::optional<std::string> ProgramFolderPath(const char* xdgHome, const char* home, const char* homeDefault) {
-  if (Absolute(xdgHome)) return std::string(xdgHome) + kProgramFolder;
-  if (Absolute(home)) return std::string(home) + homeDefault + kProgramFolder;
-  return std::nullopt;
-}
-
-// Each missing folder of the path is made, readable only by its owner.
-void MakeFolders(const std::string& path) {
-  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-    std::string folder = path.substr(0, slash);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) Raise(ErrorFromErrno(errno));
-    if (slash == std::string::npos) return;
-  }
-}
 
 // The state folder is made only when something is first written into it: a run that
 // keeps nothing leaves no trace in the home folder.
@@ -60,27 +29,12 @@ class StateFolder final : public FileSystem {
 
 }  // namespace
 
-std::optional<std::string> StateFolderPath(const char* xdgStateHome, const char* home) {
-  return ProgramFolderPath(xdgStateHome, home, "/.local/state");
-}
-
-std::optional<std::string> DataFolderPath(const char* xdgDataHome, const char* home) {
-  return ProgramFolderPath(xdgDataHome, home, "/.local/share");
-}
-
 std::unique_ptr<FileSystem> OpenStateFolder(std::ostream& terminal) {
-  std::optional<std::string> path = StateFolderPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  std::optional<std::string> path = UserStateFolderPath();
   if (path) return std::make_unique<StateFolder>(*path);
-  terminal << "zuzareve: no recovery journal (neither XDG_STATE_HOME nor HOME is set); unsaved painting is "
-              "not kept\n";
+  terminal << "zuzareve: no recovery journal (" << kNoStateFolderCause << "); unsaved painting is not kept\n";
   terminal.flush();
   return nullptr;
-}
-
-std::string RealPath(const std::string& path) {
-  char resolved[PATH_MAX];
-  if (::realpath(path.c_str(), resolved) == nullptr) return path;
-  return resolved;
 }
 
 }  // namespace platform

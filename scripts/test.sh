@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the format, builds everything with the sanitizers, checks the folder layers on
 # that build, gives each fuzz target a bounded run of FUZZ_SECONDS (default 20), then runs
-# every test.
+# every test; then the same for the Windows build under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,3 +27,6 @@ scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 # The tests keep their journals and demos in folders of their own; this is the net under anything
 # that would reach for the real home's state or data folder.
 XDG_STATE_HOME="$PWD/build-test/test-state" XDG_DATA_HOME="$PWD/build-test/test-data" ctest --test-dir build-test --output-on-failure -j"$(nproc)"
+# zuzareve.exe cross-built for Windows with its zip; the same libraries' tests there,
+# under wine, and the window under wine beside zoba play.
+ZUZAREVE_NATIVE_BUILD="$PWD/build-test" scripts/windows.sh test

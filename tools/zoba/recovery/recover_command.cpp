@@ -1,7 +1,6 @@
 // zoba recover: the paintings the editor set aside because the room file changed
 // after they were painted, and applying one of them.
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -29,9 +28,8 @@ struct RecoverOptions {
 };
 
 std::string StateFolder() {
-  std::optional<std::string> path =
-      platform::StateFolderPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-  if (!path) throw ToolError("neither XDG_STATE_HOME nor HOME is set: there is no state folder");
+  std::optional<std::string> path = platform::UserStateFolderPath();
+  if (!path) throw ToolError(std::string(platform::kNoStateFolderCause) + ": there is no state folder");
   return *path;
 }
 

@@ -1,6 +1,6 @@
-#include "platform/host_errors.h"
-
 #include <cerrno>
+
+#include "platform/host_errors.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "platform/sdl/frame_change.h"
+#include "platform/frame_change.h"
 
-namespace platform::sdl {
+namespace platform {
 
 namespace {
 
@@ -74,4 +74,4 @@ void FrameChange::Remember(const Frame& frame) {
   }
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -3,7 +3,7 @@
 #include "platform/frame_picture.h"
 #include "platform/pixel_changes.h"
 
-namespace platform::sdl {
+namespace platform {
 
 // Gathers changed runs of picture rows, from the top down, into rectangles: a run with
 // the same columns as one in the rows just above extends it.
@@ -33,4 +33,4 @@ void AddDifferences(const Element* before, const Element* after, int length, int
   });
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/change_collector.h"
 #include "platform/cursor_image.h"
 #include "platform/frame_picture.h"
 #include "platform/host.h"
-#include "platform/sdl/change_collector.h"
 #include "platform/video.h"
 
-namespace platform::sdl {
+namespace platform {
 
 // Finds what of a frame looks different from the frame shown before it, so that an
 // idle screen costs nothing and a blinking border costs only its own pixels.
@@ -40,4 +40,4 @@ class FrameChange {
   PictureArea cursorArea_{};
 };
 
-}  // namespace platform::sdl
+}  // namespace platform
