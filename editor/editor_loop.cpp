@@ -190,7 +190,10 @@ PassEnd EditorPass(Session& session) {
     ShowCursor(pc);
   }
   draw::DrawRoomMarkers(session.screen, session.tiles, state.currentRoom);
-  if (session.journal && pc.TakeDueWakeUp()) session.journal->SyncIfDue(pc.NowMicros());
+  if (session.journal && pc.TakeDueWakeUp()) {
+    session.journal->SyncIfDue(pc.NowMicros());
+    TellKeeping(session);
+  }
   if (std::optional<Action> action = TakeKey(pc)) return Act(session, *action, mouse);
   if (mouse.buttons == 0) {
     EndStroke(session);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_hold.h"
+
 namespace platform {
 
 enum class FileAccess : std::uint8_t { Read, ReadWrite };
@@ -37,6 +39,9 @@ class FileSystem {
   // Makes the file anew with exactly these bytes, on stable storage.
   virtual void Replace(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
   virtual void Remove(const std::string& name) = 0;
+  // The hold of this run on the existing file of that name (file_hold.h); nullptr
+  // while another run holds it.
+  virtual std::unique_ptr<FileHold> TryHold(const std::string& name) = 0;
   // The names in the directory, for finding a name spelled in another case.
   virtual std::vector<std::string> List() = 0;
   // The directory on the host, for programs started by the command shell.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct Frame {
   bool cursorShown;
   int pointerXPx;
   int pointerYPx;
+  // A word for the window's title beside the program's name, for what the picture does
+  // not say (painting that is not being kept); empty for none.
+  std::string_view titleNotice = {};
 };
 
 // The one seam to the real world: a host delivers input, tells the time, sleeps and

@@ -22,7 +22,7 @@ bool Absolute(const char* path) { return path != nullptr && path[0] == '/'; }
 void MakeFolders(const std::string& path) {
   for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     std::string folder = path.substr(0, slash);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) Raise(ErrorFromErrno(errno));
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) RaiseHostError(errno);
     if (slash == std::string::npos) return;
   }
 }
@@ -42,6 +42,7 @@ class StateFolder final : public FileSystem {
     inner_->Replace(name, bytes);
   }
   void Remove(const std::string& name) override { inner_->Remove(name); }
+  std::unique_ptr<FileHold> TryHold(const std::string& name) override { return inner_->TryHold(name); }
   std::vector<std::string> List() override { return inner_->List(); }
   std::string HostPath() const override { return path_; }
 
@@ -65,6 +66,11 @@ std::unique_ptr<FileSystem> OpenStateFolder(std::ostream& terminal) {
               "not kept\n";
   terminal.flush();
   return nullptr;
+}
+
+bool IsFileAt(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::string RealPath(const std::string& path) {

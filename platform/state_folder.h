@@ -18,6 +18,9 @@ std::optional<std::string> StateFolderPath(const char* xdgStateHome, const char*
 // written into it; nothing, and one line on the terminal saying so, when there is none.
 std::unique_ptr<FileSystem> OpenStateFolder(std::ostream& terminal);
 
+// A file (not a folder) is at this path of the host.
+bool IsFileAt(const std::string& path);
+
 // The path with every link and "." or ".." resolved; as given when that fails.
 std::string RealPath(const std::string& path);
 

@@ -34,6 +34,8 @@ class SdlWindow {
   // Shows all of the picture again, after the window was resized or uncovered.
   void Redraw(const Picture& picture) { presenter_->Redraw(picture); }
   void ToggleFullscreen();
+  // "Zuzareve", with the notice after it when there is one.
+  void SetTitleNotice(std::string_view notice);
 
   // The screen pixel under a point of the window; hides the system cursor while the
   // pointer is over the picture, where the program draws its own.
@@ -48,6 +50,7 @@ class SdlWindow {
   std::unique_ptr<SurfacePresenter> presenter_;
   bool systemCursorShown_ = true;
   bool overPicture_ = false;
+  std::string titleNotice_;
 };
 
 }  // namespace platform::sdl

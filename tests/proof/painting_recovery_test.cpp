@@ -143,22 +143,24 @@ TEST_F(PaintingRecovery, DamagedAndHostileJournalsAreSetAsideWithOneLine) {
     const char* what;
     Bytes bytes;
     std::string line;
+    std::string end;
   } cases[] = {
       {"cut short", Bytes(ours.begin(), ours.begin() + 40),
-       "A damaged recovery journal (cut short) was set aside as "},
-      {"random bytes", noise, "A damaged recovery journal (not a recovery journal) was set aside as "},
+       "A damaged recovery journal (cut short) was set aside as ", " (see zoba recover)"},
+      {"random bytes", noise, "A damaged recovery journal (not a recovery journal) was set aside as ",
+       " (see zoba recover)"},
       {"room 26", data::StartRecordBytes({roomFile, 26, DemoRoom(1)}, change),
-       "A damaged recovery journal (room 26 does not exist) was set aside as "},
+       "A damaged recovery journal (room 26 does not exist) was set aside as ", " (see zoba recover)"},
       {"another folder's",
        data::StartRecordBytes({"/elsewhere/ZOBA.ROO", kPaintedRoom, DemoRoom(kPaintedRoom)}, change),
-       "The recovery journal of /elsewhere/ZOBA.ROO was set aside as "},
+       "The recovery journal of /elsewhere/ZOBA.ROO was set aside as ", ""},
   };
   std::string aside = JournalName().substr(0, JournalName().size() - 8) + ".damaged-1.journal";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     stateDirectory_.Write(JournalName(), c.bytes);
     RunOutcome started = Run(ToEditor());
-    EXPECT_TRUE(started.console.starts_with(c.line + stateDirectory_.PathOf(aside) + "\n"))
+    EXPECT_TRUE(started.console.starts_with(c.line + stateDirectory_.PathOf(aside) + c.end + "\n"))
         << started.console;
     EXPECT_EQ(ReadBytes(stateDirectory_, aside), c.bytes);
     EXPECT_EQ(started.editor.currentRoom, 1);
@@ -176,9 +178,16 @@ TEST_F(PaintingRecovery, ASaveThatFailsKeepsThePaintingForTheNextStart) {
     const char* what;
     testing_support::Faults faults;
     int error;
+    const char* cause;
   } cases[] = {
-      {"a read-only room file", {std::nullopt, {"ZOBA.ROO"}, std::nullopt, std::nullopt}, 75},
-      {"a disk that fills up", {std::uint64_t{5}, {}, std::nullopt, std::nullopt}, 61},
+      {"a read-only room file",
+       {std::nullopt, {"ZOBA.ROO"}, std::nullopt, std::nullopt},
+       75,
+       "Path/File access error"},
+      {"a disk that fills up",
+       {std::uint64_t{5}, {}, std::nullopt, std::nullopt},
+       61,
+       "no space left on device"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -193,7 +202,7 @@ TEST_F(PaintingRecovery, ASaveThatFailsKeepsThePaintingForTheNextStart) {
     disk.Injected() = faults;
     RunOutcome failed = Run(disk, ToEditor() + "key s\nwait 5\n");
     EXPECT_EQ(failed.exitStatus, c.error);
-    EXPECT_EQ(failed.console, kBackLine + GeneralReport(c.error) +
+    EXPECT_EQ(failed.console, kBackLine + FailedSaveReport(c.error, c.cause) +
                                   "Room 3's painting is kept: it comes back at the next start.\n");
     disk.Injected() = {};
     RunOutcome back = Run(ToEditor());
@@ -213,8 +222,9 @@ TEST_F(PaintingRecovery, AJournalThatCannotBeWrittenIsToldOnceAndTheEditorGoesOn
                                   "key s\nwait 3\nkey space\nwait 3\nkey q\nwait 5\n",
                               &unwritable);
   EXPECT_EQ(run.exitStatus, 0) << run.console;
-  EXPECT_EQ(run.terminal, "zuzareve: the recovery journal " + stateDirectory_.Path() + "/" + JournalName() +
-                              " cannot be written (Path/File access error); painting goes on without it\n");
+  EXPECT_EQ(run.terminal,
+            "zuzareve: the recovery journal " + stateDirectory_.Path() + "/" + JournalName() +
+                " cannot be written (Path/File access error); painting is not kept until it can be\n");
   EXPECT_EQ(CellsOf(ReadBytes(game_, "ZOBA.ROO"), kPaintedRoom).Cells(), run.editor.roomGrid.Cells());
   EXPECT_NE(run.editor.roomGrid.Cells(), DemoRoom(kPaintedRoom).Cells());
 }

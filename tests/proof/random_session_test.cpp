@@ -152,7 +152,8 @@ void RunSession(std::uint64_t seed, Totals& totals) {
   if (outcome.ranOut) {
     EXPECT_EQ(outcome.exitStatus, 3) << outcome.console;
   } else if (fullDisk) {
-    EXPECT_TRUE(outcome.console.ends_with(GeneralReport(61))) << outcome.console;
+    EXPECT_TRUE(outcome.console.ends_with(FailedSaveReport(61, "no space left on device")))
+        << outcome.console;
   } else {
     EXPECT_EQ(outcome.exitStatus, 0) << outcome.console;
     EXPECT_NE(outcome.console.find(kQuitLine), std::string::npos) << outcome.console;

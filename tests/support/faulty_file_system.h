@@ -34,6 +34,9 @@ class FaultyFileSystem final : public platform::FileSystem {
                                          bool create) override;
   void Replace(const std::string& name, std::span<const std::uint8_t> bytes) override;
   void Remove(const std::string& name) override { inner_->Remove(name); }
+  std::unique_ptr<platform::FileHold> TryHold(const std::string& name) override {
+    return inner_->TryHold(name);
+  }
   std::vector<std::string> List() override { return inner_->List(); }
   std::string HostPath() const override { return inner_->HostPath(); }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,14 @@ class MemoryFileSystem final : public platform::FileSystem {
                                          bool create) override;
   void Replace(const std::string& name, std::span<const std::uint8_t> bytes) override;
   void Remove(const std::string& name) override { files_.erase(name); }
+  // Held names, as a real folder holds its files for the run that took them.
+  std::unique_ptr<platform::FileHold> TryHold(const std::string& name) override;
   std::vector<std::string> List() override;
   std::string HostPath() const override { return "."; }
 
  private:
   std::map<std::string, std::vector<std::uint8_t>> files_;
+  std::set<std::string> held_;
 };
 
 }  // namespace testing_support
