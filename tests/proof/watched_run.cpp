@@ -91,6 +91,7 @@ RunOutcome RunWatched(platform::FileSystem& disk, platform::headless::PlayScript
   outcome.refreshes = machine.Refresh();
   outcome.terminal = terminal.str();
   outcome.editor = machine.State().editor;
+  outcome.titleNotice = machine.State().pc.TitleNotice();
   return outcome;
 }
 
