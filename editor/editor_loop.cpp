@@ -126,7 +126,7 @@ void ChooseTile(Session& session, const MouseState& mouse, PaletteColumn column)
 }
 
 void PaintUnderPointer(Session& session, const MouseState& mouse) {
-  if (!HasChoice(mouse.buttons)) return;
+  if (!HasChoice(mouse.buttons) || session.state.paintWaitsForRelease) return;
   int column = (mouse.xPx - draw::kGridLeftPx) / draw::kTilePx + 1;
   int row = (mouse.yPx - draw::kGridTopPx) / draw::kTilePx + 1;
   PaintCell(session, column, row, session.state.Choice(mouse.buttons).tile);
@@ -153,9 +153,11 @@ PassEnd Act(Session& session, Action action, const MouseState& mouse) {
       return PassEnd::Help;
     case Action::Undo:
       UndoStroke(session);
+      session.state.paintWaitsForRelease = mouse.buttons != 0;
       break;
     case Action::Redo:
       RedoStroke(session);
+      session.state.paintWaitsForRelease = mouse.buttons != 0;
       break;
     case Action::ChooseLeft:
       ChooseTile(session, mouse, PaletteColumn::Left);
@@ -196,6 +198,7 @@ PassEnd EditorPass(Session& session) {
   }
   if (std::optional<Action> action = TakeKey(pc)) return Act(session, *action, mouse);
   if (mouse.buttons == 0) {
+    state.paintWaitsForRelease = false;
     EndStroke(session);
     return PassEnd::AwaitRetrace;
   }
