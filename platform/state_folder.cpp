@@ -27,6 +27,17 @@ void MakeFolders(const std::string& path) {
   }
 }
 
+// The first folder of the path that is there as something other than a folder.
+std::optional<std::string> FileInTheWay(const std::string& path) {
+  for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    std::string folder = path.substr(0, slash);
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0) return std::nullopt;
+    if (!S_ISDIR(info.st_mode)) return folder;
+    if (slash == std::string::npos) return std::nullopt;
+  }
+}
+
 // The state folder is made only when something is first written into it: a run that
 // keeps nothing leaves no trace in the home folder.
 class StateFolder final : public FileSystem {
@@ -59,13 +70,33 @@ std::optional<std::string> StateFolderPath(const char* xdgStateHome, const char*
   return std::nullopt;
 }
 
-std::unique_ptr<FileSystem> OpenStateFolder(std::ostream& terminal) {
-  std::optional<std::string> path = StateFolderPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-  if (path) return std::make_unique<StateFolder>(*path);
-  terminal << "zuzareve: no recovery journal (neither XDG_STATE_HOME nor HOME is set); unsaved painting is "
-              "not kept\n";
+std::string NoStateFolderReason(const char* xdgStateHome, const char* home) {
+  auto unset = [](const char* value) { return value == nullptr || value[0] == '\0'; };
+  if (unset(xdgStateHome) && unset(home)) return "neither XDG_STATE_HOME nor HOME is set";
+  auto said = [&unset](const char* name, const char* value) {
+    return std::string(name) + (unset(value) ? " is not set" : " is not an absolute path");
+  };
+  return said("XDG_STATE_HOME", xdgStateHome) + " and " + said("HOME", home);
+}
+
+std::unique_ptr<FileSystem> OpenStateFolder(const char* xdgStateHome, const char* home,
+                                            std::ostream& terminal) {
+  std::optional<std::string> path = StateFolderPath(xdgStateHome, home);
+  std::string reason;
+  if (!path) {
+    reason = NoStateFolderReason(xdgStateHome, home);
+  } else if (std::optional<std::string> file = FileInTheWay(*path)) {
+    reason = *file + " is a file, not a folder";
+  } else {
+    return std::make_unique<StateFolder>(*path);
+  }
+  terminal << "zuzareve: no recovery journal (" << reason << "); unsaved painting is not kept\n";
   terminal.flush();
   return nullptr;
+}
+
+std::unique_ptr<FileSystem> OpenStateFolder(std::ostream& terminal) {
+  return OpenStateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"), terminal);
 }
 
 bool IsFileAt(const std::string& path) {

@@ -14,8 +14,15 @@ namespace platform {
 // absolute path. Nothing when neither variable gives a place.
 std::optional<std::string> StateFolderPath(const char* xdgStateHome, const char* home);
 
-// The state folder of this user from the environment, made when something is first
-// written into it; nothing, and one line on the terminal saying so, when there is none.
+// Why neither variable gives a place, in a few words.
+std::string NoStateFolderReason(const char* xdgStateHome, const char* home);
+
+// The state folder these variables give, made when something is first written into
+// it; nothing, and one line on the terminal saying why, when there is none or a file
+// stands where it or one of its folders would be.
+std::unique_ptr<FileSystem> OpenStateFolder(const char* xdgStateHome, const char* home,
+                                            std::ostream& terminal);
+// The same from this user's environment.
 std::unique_ptr<FileSystem> OpenStateFolder(std::ostream& terminal);
 
 // A file (not a folder) is at this path of the host.

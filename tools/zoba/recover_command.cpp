@@ -28,9 +28,11 @@ struct RecoverOptions {
 };
 
 std::string StateFolder() {
-  std::optional<std::string> path =
-      platform::StateFolderPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-  if (!path) throw ToolError("neither XDG_STATE_HOME nor HOME is set: there is no state folder");
+  const char* xdgStateHome = std::getenv("XDG_STATE_HOME");
+  const char* home = std::getenv("HOME");
+  std::optional<std::string> path = platform::StateFolderPath(xdgStateHome, home);
+  if (!path)
+    throw ToolError(platform::NoStateFolderReason(xdgStateHome, home) + ": there is no state folder");
   return *path;
 }
 
