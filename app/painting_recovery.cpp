@@ -17,6 +17,13 @@ namespace {
 
 constexpr int kMostSetAside = 999;
 constexpr std::string_view kJournalEnd = ".journal";
+// The kind of the copy beside a journal that could not be emptied, so that later
+// starts leave it alone.
+constexpr std::string_view kLeftAlone = "unemptied";
+
+std::string CauseOf(const platform::RunTimeError& failure) {
+  return failure.Cause().empty() ? std::string(failure.what()) : failure.Cause();
+}
 
 std::optional<std::vector<std::uint8_t>> JournalBytes(platform::FileSystem& folder, const std::string& name) {
   std::unique_ptr<platform::OsFile> file = folder.Open(name, platform::FileAccess::Read, false);
@@ -42,10 +49,11 @@ class Recovery {
     std::vector<HeldJournal> held = HoldOwnJournals();
     for (HeldJournal& journal : held) Look(journal);
     if (broughtBack_) {
-      program_.journal.Adopt(std::move(broughtBack_->name), std::move(broughtBack_->hold),
-                             broughtBackContent_);
+      if (!program_.journal.Adopt(broughtBack_->name, std::move(broughtBack_->hold), broughtBackContent_))
+        KeepElsewhere();
     } else if (spare_) {
-      program_.journal.Adopt(std::move(spare_->name), std::move(spare_->hold), data::JournalContent{});
+      // One that cannot be written is left as it is: a journal is taken when needed.
+      program_.journal.Adopt(spare_->name, std::move(spare_->hold), data::JournalContent{});
     }
     TellMovedPaintings();
   }
@@ -77,21 +85,23 @@ class Recovery {
 
   void Look(HeldJournal& journal) {
     std::optional<std::vector<std::uint8_t>> bytes = JournalBytes(folder_, journal.name);
-    if (!bytes) return;
+    if (!bytes || CopyOf(*bytes, kLeftAlone)) return;
     if (bytes->empty()) {
       KeepAsSpare(journal);
       return;
     }
     std::variant<data::JournalContent, data::JournalDamage> read = data::ReadJournal(*bytes);
     if (const auto* damage = std::get_if<data::JournalDamage>(&read)) {
-      program_.pc.PrintLine("A damaged recovery journal (" + damage->reason + ") was set aside as " +
-                            SetAside(journal.name, "damaged", *bytes) + " (see zoba recover)");
+      if (std::optional<std::string> aside = SetAside(journal.name, "damaged", *bytes))
+        program_.pc.PrintLine("A damaged recovery journal (" + damage->reason + ") was set aside as " +
+                              *aside + " (see zoba recover)");
       return;
     }
     const data::JournalContent& content = std::get<data::JournalContent>(read);
     if (content.start.roomFilePath != roomFile_) {
-      program_.pc.PrintLine("The recovery journal of " + content.start.roomFilePath + " was set aside as " +
-                            SetAside(journal.name, "damaged", *bytes));
+      if (std::optional<std::string> aside = SetAside(journal.name, "damaged", *bytes))
+        program_.pc.PrintLine("The recovery journal of " + content.start.roomFilePath + " was set aside as " +
+                              *aside);
       return;
     }
     data::RoomGrid inFile;
@@ -100,10 +110,11 @@ class Recovery {
       // Nothing is unsaved: the painting was saved before the journal could be emptied.
       KeepAsSpare(journal);
     } else if (!RoomStillFitsPainting(inFile, content)) {
-      program_.pc.PrintLine(
-          "Room " + std::to_string(content.start.room) +
-          " was not saved, but the room file has changed since; its painting was set aside as " +
-          SetAside(journal.name, "changed", *bytes) + " (see zoba recover)");
+      if (std::optional<std::string> aside = SetAside(journal.name, "changed", *bytes))
+        program_.pc.PrintLine(
+            "Room " + std::to_string(content.start.room) +
+            " was not saved, but the room file has changed since; its painting was set aside as " + *aside +
+            " (see zoba recover)");
     } else if (broughtBack_) {
       program_.pc.PrintLine(
           "Room " + std::to_string(content.start.room) +
@@ -112,6 +123,24 @@ class Recovery {
       BringBack(content, inFile);
       broughtBack_ = std::move(journal);
       broughtBackContent_ = content;
+      broughtBackBytes_ = std::move(*bytes);
+    }
+  }
+
+  // The painting brought back from a journal that cannot be written goes on in one of
+  // this run's own; the old one is removed, or, when it cannot be, left alone from now
+  // on with a copy beside it that tells the next starts so.
+  void KeepElsewhere() {
+    const editor::EditorState& state = program_.editor;
+    program_.journal.Keep(state.currentRoom, state.savedGrid, state.roomGrid);
+    if (!program_.journal.HoldsPainting()) return;
+    try {
+      folder_.Remove(broughtBack_->name);
+    } catch (const platform::RunTimeError& failure) {
+      folder_.Replace(FreeName(kLeftAlone), broughtBackBytes_);
+      program_.pc.PrintLine("The recovery journal " + folder_.HostPath() + "/" + broughtBack_->name +
+                            " cannot be emptied (" + CauseOf(failure) +
+                            "); its painting goes on in a journal of its own, and it is left alone");
     }
   }
 
@@ -119,21 +148,50 @@ class Recovery {
     if (!spare_) spare_ = std::move(journal);
   }
 
-  // The journal under the first free name of its kind beside this folder's journals:
-  // NAME.KIND-N.journal.
-  std::string SetAside(const std::string& name, const std::string& kind,
-                       const std::vector<std::uint8_t>& bytes) {
+  // NAME.KIND-N.journal beside this folder's journals.
+  std::string SetAsideName(std::string_view kind, int n) const {
     std::string first = data::JournalNameFor(roomFile_);
-    std::string stem = first.substr(0, first.size() - kJournalEnd.size());
+    return first.substr(0, first.size() - kJournalEnd.size()) + "." + std::string(kind) + "-" +
+           std::to_string(n) + std::string(kJournalEnd);
+  }
+
+  std::string FreeName(std::string_view kind) {
     std::vector<std::string> names = folder_.List();
     for (int n = 1; n <= kMostSetAside; ++n) {
-      std::string aside = stem + "." + kind + "-" + std::to_string(n) + std::string(kJournalEnd);
-      if (std::find(names.begin(), names.end(), aside) != names.end()) continue;
-      folder_.Replace(aside, bytes);
-      folder_.Remove(name);
-      return folder_.HostPath() + "/" + aside;
+      std::string aside = SetAsideName(kind, n);
+      if (std::find(names.begin(), names.end(), aside) == names.end()) return aside;
     }
     platform::Raise(platform::ErrorCode::TooManyFiles);
+  }
+
+  // A copy of these bytes of that kind is there already.
+  bool CopyOf(const std::vector<std::uint8_t>& bytes, std::string_view kind) {
+    std::vector<std::string> names = folder_.List();
+    for (int n = 1; n <= kMostSetAside; ++n) {
+      std::string aside = SetAsideName(kind, n);
+      if (std::find(names.begin(), names.end(), aside) == names.end()) return false;
+      if (JournalBytes(folder_, aside) == bytes) return true;
+    }
+    return false;
+  }
+
+  // The journal under the first free name of its kind, once: a journal that could not
+  // be removed after an earlier start set it aside is not copied again, and that
+  // start said so. Gives where it went, or nothing when there is nothing new to say.
+  std::optional<std::string> SetAside(const std::string& name, std::string_view kind,
+                                      const std::vector<std::uint8_t>& bytes) {
+    bool copied = !CopyOf(bytes, kind);
+    std::string aside = copied ? FreeName(kind) : "";
+    if (copied) folder_.Replace(aside, bytes);
+    try {
+      folder_.Remove(name);
+    } catch (const platform::RunTimeError& failure) {
+      if (!copied) return std::nullopt;
+      program_.pc.PrintLine("The recovery journal " + folder_.HostPath() + "/" + name +
+                            " cannot be removed (" + CauseOf(failure) + "); it is left alone");
+    }
+    if (!copied) return std::nullopt;
+    return folder_.HostPath() + "/" + aside;
   }
 
   // Each cell as the painting found it or as the painting left it: a save of this
@@ -199,6 +257,7 @@ class Recovery {
   std::string roomFile_;
   std::optional<HeldJournal> broughtBack_;
   data::JournalContent broughtBackContent_;
+  std::vector<std::uint8_t> broughtBackBytes_;
   std::optional<HeldJournal> spare_;
 };
 
@@ -216,7 +275,7 @@ void RecoverPainting(Program& program) {
   } catch (const platform::RunTimeError& failure) {
     // The journal never stops the editor; the room file is as it was.
     program.pc.PrintLine("The recovery journals in " + folder->HostPath() + " cannot be read (" +
-                         (failure.Cause().empty() ? std::string(failure.what()) : failure.Cause()) + ")");
+                         CauseOf(failure) + ")");
   }
 }
 

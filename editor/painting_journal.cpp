@@ -35,6 +35,7 @@ void PaintingJournal::Lost(const platform::RunTimeError& failure) {
   unsyncedSinceMicros_.reset();
   if (!kept_) return;
   kept_ = false;
+  lossTold_ = true;
   Tell("cannot be written (" + (failure.Cause().empty() ? std::string(failure.what()) : failure.Cause()) +
        "); painting is not kept until it can be");
 }
@@ -77,13 +78,11 @@ bool PaintingJournal::Claimed() {
   return file_ != nullptr;
 }
 
-void PaintingJournal::Adopt(std::string name, std::unique_ptr<platform::FileHold> hold,
+bool PaintingJournal::Adopt(std::string name, std::unique_ptr<platform::FileHold> hold,
                             const data::JournalContent& found) {
-  name_ = std::move(name);
-  hold_ = std::move(hold);
   try {
-    file_ = place_.folder->Open(name_, platform::FileAccess::ReadWrite, false);
-    if (!file_) platform::Raise(platform::ErrorCode::FileNotFound);
+    file_ = place_.folder->Open(name, platform::FileAccess::ReadWrite, false);
+    if (!file_) return false;
     lengthBytes_ = found.changeRecords > 0 ? found.wholeBytes : 0;
     room_ = found.start.room;
     base_ = found.start.base;
@@ -93,9 +92,23 @@ void PaintingJournal::Adopt(std::string name, std::unique_ptr<platform::FileHold
       file_->Truncate(lengthBytes_);
       file_->Sync();
     }
-  } catch (const platform::RunTimeError& failure) {
+  } catch (const platform::RunTimeError&) {
     file_.reset();
     lengthBytes_ = 0;
+    return false;
+  }
+  name_ = std::move(name);
+  hold_ = std::move(hold);
+  return true;
+}
+
+void PaintingJournal::Keep(int room, const data::RoomGrid& base, const data::RoomGrid& onScreen) {
+  if (!Claimed()) return;
+  try {
+    std::vector<data::CellChange> changes = ChangesFrom(lengthBytes_ == 0 ? base : cells_, onScreen);
+    if (!changes.empty()) Append(room, base, changes);
+    file_->Sync();
+  } catch (const platform::RunTimeError& failure) {
     Lost(failure);
   }
 }
@@ -144,7 +157,8 @@ void PaintingJournal::Rewrite(int room, const data::RoomGrid& base, const data::
   }
   kept_ = true;
   unsyncedSinceMicros_.reset();
-  Tell("is written again; painting is kept");
+  if (lossTold_) Tell("is written again; painting is kept");
+  lossTold_ = false;
 }
 
 void PaintingJournal::EndStroke(int room, const data::RoomGrid& base, const data::RoomGrid& onScreen) {

@@ -38,8 +38,11 @@ class PaintingJournal {
   explicit PaintingJournal(JournalPlace place) : place_(std::move(place)) {}
 
   // Goes on with a journal this run took at the start: after the whole records of
-  // the painting it brought back, or emptied when it holds none.
-  void Adopt(std::string name, std::unique_ptr<platform::FileHold> hold, const data::JournalContent& found);
+  // the painting it brought back, or emptied when it holds none. False, and the
+  // journal left as it is, when it cannot be written.
+  bool Adopt(std::string name, std::unique_ptr<platform::FileHold> hold, const data::JournalContent& found);
+  // All that the screen holds of the room goes into a journal of this run's own.
+  void Keep(int room, const data::RoomGrid& base, const data::RoomGrid& onScreen);
   // A change to the room; the first one after the journal was emptied begins it with
   // the room as the room file holds it.
   void Record(int room, const data::RoomGrid& base, std::span<const data::CellChange> changes,
@@ -81,6 +84,7 @@ class PaintingJournal {
   data::RoomGrid base_;
   data::RoomGrid cells_;
   bool kept_ = true;
+  bool lossTold_ = false;
   std::optional<std::int64_t> unsyncedSinceMicros_;
 };
 

@@ -183,11 +183,11 @@ TEST_F(PaintingRecovery, ASaveThatFailsKeepsThePaintingForTheNextStart) {
     const char* cause;
   } cases[] = {
       {"a read-only room file",
-       {std::nullopt, {"ZOBA.ROO"}, std::nullopt, std::nullopt},
+       {std::nullopt, {"ZOBA.ROO"}, std::nullopt, std::nullopt, {}},
        75,
        "Path/File access error"},
       {"a disk that fills up",
-       {std::uint64_t{5}, {}, std::nullopt, std::nullopt},
+       {std::uint64_t{5}, {}, std::nullopt, std::nullopt, {}},
        61,
        "no space left on device"},
   };
@@ -441,6 +441,58 @@ TEST_F(PaintingRecovery, PaintingKeptForARoomFileThatMovedIsToldAndNotApplied) {
     EXPECT_EQ(Journal(), journal) << "the painting stays where it is kept";
     stateDirectory_.Write(JournalName(), Bytes{});
   }
+}
+
+// An immutable journal: a room file changed since sets its painting aside once, and
+// the journal that cannot be removed is said once and then left alone.
+TEST_F(PaintingRecovery, AJournalThatCannotBeEmptiedIsSetAsideOnceAndSaidOnce) {
+  KilledWhilePainting();
+  data::RoomGrid changed = DemoRoom(kPaintedRoom);
+  changed.At(16, 12) = static_cast<data::TileCode>(changed.At(16, 12) + 1);
+  game_.Write("ZOBA.ROO", WithRoom(DemoFile("ZOBA.ROO"), kPaintedRoom, changed));
+  testing_support::FaultyFileSystem immutable(stateDirectory_.Path());
+  immutable.Injected().readOnly = {JournalName()};
+  immutable.Injected().unremovable = {JournalName()};
+  auto disk = platform::MakeDirectoryFileSystem(game_.Path());
+  std::string stem = JournalName().substr(0, JournalName().size() - 8);
+  RunOutcome first = RunProgram(*disk, ToEditor(), &immutable);
+  EXPECT_TRUE(first.console.starts_with("The recovery journal " + stateDirectory_.PathOf(JournalName()) +
+                                        " cannot be removed (operation not permitted); it is left "
+                                        "alone\nRoom 3 was not saved, but the room file has "
+                                        "changed since; its painting was set aside as " +
+                                        stateDirectory_.PathOf(stem + ".changed-1.journal") +
+                                        " (see zoba recover)\n"))
+      << first.console;
+  for (int start = 2; start <= 3; ++start) {
+    RunOutcome again = RunProgram(*disk, ToEditor(), &immutable);
+    EXPECT_EQ(again.console.find("journal"), std::string::npos) << again.console;
+  }
+  EXPECT_TRUE(stateDirectory_.Exists(stem + ".changed-1.journal"));
+  EXPECT_FALSE(stateDirectory_.Exists(stem + ".changed-2.journal"));
+}
+
+// An immutable journal's painting comes back once and goes on in a journal the editor
+// can write; dropped with "no", it does not come back again.
+TEST_F(PaintingRecovery, PaintingDroppedFromAJournalThatCannotBeEmptiedDoesNotComeBack) {
+  data::RoomGrid painted = KilledWhilePainting();
+  testing_support::FaultyFileSystem immutable(stateDirectory_.Path());
+  immutable.Injected().readOnly = {JournalName()};
+  immutable.Injected().unremovable = {JournalName()};
+  auto disk = platform::MakeDirectoryFileSystem(game_.Path());
+  RunOutcome killed = RunProgram(*disk, ToEditor(), &immutable);
+  EXPECT_TRUE(
+      killed.console.starts_with(kBackLine + "The recovery journal " + stateDirectory_.PathOf(JournalName()) +
+                                 " cannot be emptied (operation not permitted); its painting goes on in a "
+                                 "journal of its own, and it is left alone\n"))
+      << killed.console;
+  EXPECT_EQ(killed.editor.roomGrid.Cells(), painted.Cells());
+  RunOutcome back = RunProgram(*disk, ToEditor() + "key q\nwait 3\nkey n\nwait 5\n", &immutable);
+  EXPECT_TRUE(back.console.starts_with(kBackLine)) << back.console;
+  EXPECT_EQ(back.exitStatus, 0);
+  RunOutcome after = RunProgram(*disk, ToEditor(), &immutable);
+  EXPECT_EQ(after.console.find("Room 3"), std::string::npos) << after.console;
+  EXPECT_FALSE(after.editor.dirtyFlag);
+  EXPECT_EQ(ReadBytes(game_, "ZOBA.ROO"), DemoFile("ZOBA.ROO"));
 }
 
 }  // namespace
