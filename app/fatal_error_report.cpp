@@ -6,7 +6,6 @@
 
 #include "app/build_settings.h"
 #include "app/credits.h"
-#include "app/start_up.h"
 #include "data/game_file_names.h"
 #include "data/room_file.h"
 #include "platform/run_time_error.h"

@@ -11,7 +11,9 @@
 namespace app {
 
 HeadlessMachine::Host::Host(platform::headless::PlayScript script, HeadlessOptions& options)
-    : inner_(std::move(script), options.onShot), onRefresh_(options.onRefresh) {}
+    : inner_(std::move(script), options.onShot), onRefresh_(options.onRefresh) {
+  Open();
+}
 
 void HeadlessMachine::Host::PollEvents(std::vector<platform::InputEvent>& events) {
   if (onRefresh_) onRefresh_(inner_.Refresh());

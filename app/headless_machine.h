@@ -65,7 +65,9 @@ class HeadlessMachine {
   // The headless host, telling of every refresh.
   class Host final : public platform::Host {
    public:
+    // Opened at once, as the program's entry opens its host, before the PC is built.
     Host(platform::headless::PlayScript script, HeadlessOptions& options);
+    void Open() override { inner_.Open(); }
     void PollEvents(std::vector<platform::InputEvent>& events) override;
     std::int64_t NowMicros() override { return inner_.NowMicros(); }
     void SleepUntilMicros(std::int64_t micros) override { inner_.SleepUntilMicros(micros); }

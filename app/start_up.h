@@ -4,8 +4,6 @@
 
 namespace app {
 
-inline constexpr int kBackupFileNumber = 2;
-
 // Opens the room file for the whole run, refuses an empty one, makes the backup when
 // it is missing or empty, reads the font, sets the editor's start values and resets
 // the mouse driver. Failures raise their run-time errors.

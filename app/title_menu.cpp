@@ -28,14 +28,14 @@ struct Box {
 };
 
 // The key numbers stand on the middle one of the three blanks after "press".
-constexpr std::array<PlacedText, 6> kMenuTexts{{
+constexpr auto kMenuTexts = std::to_array<PlacedText>({
     {"press   to use sixteen color ega", 66, 102, 2},
     {"1", 102, 102, 3},
     {"press   to use four color cga", 76, 109, 2},
     {"2", 112, 109, 3},
     {"report bugs and suggestions to", 100, 142, 2},
     {":", 280, 142, 3},
-}};
+});
 
 constexpr int kContactXPx = 100;
 constexpr int kContactYPx = 149;
@@ -43,17 +43,17 @@ constexpr int kCellWidthPx = 6;
 constexpr std::string_view kContactSeparators = "_@.";
 
 // The picture's own writing under the credits is cleared before ours goes on.
-constexpr std::array<Box, 2> kWebCreditBoxes{{{26, 183, 146, 189}, {26, 190, 292, 198}}};
-constexpr std::array<Box, 4> kCreditBoxes{
-    {{137, 52, 196, 57}, {145, 33, 273, 48}, {147, 59, 233, 65}, {147, 73, 236, 80}}};
-constexpr std::array<PlacedText, 2> kWebCreditTexts{
-    {{kWebSiteCaption, 28, 185, 1}, {WebAddress, 28, 192, 1}}};
-constexpr std::array<PlacedText, 4> kCreditTexts{{
+constexpr auto kWebCreditBoxes = std::to_array<Box>({{26, 183, 146, 189}, {26, 190, 292, 198}});
+constexpr auto kCreditBoxes =
+    std::to_array<Box>({{137, 52, 196, 57}, {145, 33, 273, 48}, {147, 59, 233, 65}, {147, 73, 236, 80}});
+constexpr auto kWebCreditTexts =
+    std::to_array<PlacedText>({{kWebSiteCaption, 28, 185, 1}, {WebAddress, 28, 192, 1}});
+constexpr auto kCreditTexts = std::to_array<PlacedText>({
     {kAuthorsCredit, 137, 53, 1},
     {kYearAndMakerCredit, 147, 60, 1},
     {"the internet", 147, 74, 1},
     {"v1.0", 230, 33, 1},
-}};
+});
 
 // One layer of the title word: the same strokes drawn from each x in turn, one pixel
 // apart, so that they come out bold; "it" stands one pixel higher than "ed".
@@ -69,10 +69,11 @@ constexpr int kTitleWordScale = 15;
 constexpr int kSecondHalfOffsetPx = 42;
 // The shadow shows one pixel below and to the right of the word; the word's last
 // string returns the command scale to normal for the text that follows.
-constexpr std::array<TitleWordLayer, 2> kTitleWordLayers{{{149, 150, 34, 3, ""}, {146, 149, 33, 1, "s4"}}};
+constexpr auto kTitleWordLayers =
+    std::to_array<TitleWordLayer>({{149, 150, 34, 3, ""}, {146, 149, 33, 1, "s4"}});
 
 // The figure beside the menu; the fourth string begins with its eyes, the last fills it.
-constexpr std::array<std::string_view, 6> kFigure{{
+constexpr auto kFigure = std::to_array<std::string_view>({
     "bm39,120c1br17r11f2d2fd3fdfr2euerd4gl2hl3hl3gl3br3u2huh2uhu2h2l4g6d3f2df2d3gldrfr3ehe5hu3hu2huhuh",
     "bm39,120c1bd23br6e4f5rf2rf3rfrgfd5gdf3re2f2rere3u8e5u5e4f5g4lg3lg2l2d10gdg3l3gl5hl3hueu7h3l2hl2h9ue3r"
     "bm+39,-3rf4dbm-17,+12g2hl2gh2bd4br3r2hbd3l2f",
@@ -81,10 +82,10 @@ constexpr std::array<std::string_view, 6> kFigure{{
     "bm39,120c1br33bd19fdf3re3rd4g3l3hgl2gl4hlh2u2hurf2rfeue2fr2bm39,120c1br16bd20d3br10bd8r11br4bu10u2h2",
     "bm39,120bf11br5p1,1br15p1,1br5p1,1bm39,120bm+10,+25p1,1br35p1,1"
     "bm39,120c1br14bd31d4fd3rd3f4rfr3dr7ur4ur3e2re2u2eu9h",
-}};
+});
 
 constexpr std::string_view kEyeStart = "bm39,120c";
-constexpr std::array<std::string_view, 2> kEyeStrokes{{"br27bd18dru", "br35bd18dru"}};
+constexpr auto kEyeStrokes = std::to_array<std::string_view>({"br27bd18dru", "br35bd18dru"});
 
 void DrawTexts(Program& program, const auto& texts) {
   for (const PlacedText& placed : texts) {

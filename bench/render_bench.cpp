@@ -8,10 +8,10 @@
 #include <string>
 
 #include "data/room_image.h"
-#include "tools/zoba/demo_folder.h"
-#include "tools/zoba/render_overview.h"
-#include "tools/zoba/render_picture.h"
-#include "tools/zoba/render_rooms.h"
+#include "tools/zoba/demo/demo_folder.h"
+#include "tools/zoba/rooms/render_overview.h"
+#include "tools/zoba/rooms/render_picture.h"
+#include "tools/zoba/rooms/render_rooms.h"
 
 namespace {
 

@@ -8,8 +8,6 @@
 
 namespace data {
 
-inline constexpr int kFontFileNumber = 3;
-
 // Reads the 26 letter glyphs, a to z in file order, into the letters, and closes the
 // file again. The glyphs are not checked: a faulty one fails when it is drawn.
 void ReadFontFile(platform::Files& files, FontLetters& letters);

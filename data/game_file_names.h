@@ -12,4 +12,10 @@ inline constexpr const char* kTileSheet4FileName = "ZOBA.CGA";
 inline constexpr const char* kTitlePictureFileName = "ZOBA.TIT";
 inline constexpr const char* kHelpFileName = "ZUZAREVE.TXT";
 
+// The numbers the program opens them as. The room file stays open as file 1 for the
+// whole run.
+inline constexpr int kRoomFileNumber = 1;
+inline constexpr int kBackupFileNumber = 2;
+inline constexpr int kFontFileNumber = 3;
+
 }  // namespace data

@@ -1,19 +1,18 @@
 #include "data/recovery_journal.h"
 
-#include <zlib.h>
-
 #include <array>
 #include <cstdio>
 #include <optional>
 #include <string_view>
 
+#include "data/crc32.h"
 #include "data/room_tables.h"
 
 namespace data {
 
 namespace {
 
-constexpr std::array<std::uint8_t, 4> kMark{'Z', 'Z', 'R', 'J'};
+constexpr auto kMark = std::to_array<std::uint8_t>({'Z', 'Z', 'R', 'J'});
 constexpr std::uint8_t kVersion = 1;
 constexpr std::uint8_t kChangeMark = 'C';
 // Longer than any path the host hands out: such a start is not ours.
@@ -22,9 +21,7 @@ constexpr std::size_t kChecksumBytes = 4;
 constexpr std::size_t kCellChangeBytes = 3;
 constexpr std::size_t kReadableNameChars = 32;
 
-std::uint32_t Checksum(std::span<const std::uint8_t> bytes) {
-  return static_cast<std::uint32_t>(::crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
-}
+std::uint32_t Checksum(std::span<const std::uint8_t> bytes) { return Crc32(bytes); }
 
 void PutWord(std::vector<std::uint8_t>& out, std::uint16_t value) {
   out.push_back(static_cast<std::uint8_t>(value & 0xFF));

@@ -2,13 +2,11 @@
 
 #include <cstdint>
 
+#include "data/game_file_names.h"
 #include "data/room_grid.h"
 #include "platform/files.h"
 
 namespace data {
-
-// The room file stays open as file 1 for the whole run.
-inline constexpr int kRoomFileNumber = 1;
 
 // Room n's 192 cells start at this byte offset; the lead-in before room 1 and the two
 // tail bytes after every room belong to the game and are never touched.

@@ -18,7 +18,7 @@ struct Direction {
   std::int8_t dy;
 };
 
-constexpr std::array<Direction, 8> kDirections{{
+constexpr auto kDirections = std::to_array<Direction>({
     {'u', 0, -1},
     {'d', 0, 1},
     {'l', -1, 0},
@@ -27,7 +27,7 @@ constexpr std::array<Direction, 8> kDirections{{
     {'f', 1, 1},
     {'g', -1, 1},
     {'h', -1, -1},
-}};
+});
 
 constexpr int kFullTurnDegrees = 360;
 constexpr int kQuarterTurnDegrees = 90;
@@ -101,7 +101,8 @@ class Interpreter {
   void Finish(Point target, std::uint8_t remainderX, std::uint8_t remainderY) {
     if (!blank_) {
       LineStyle solid(kSolidLine);
-      DrawStyledLine(screen_.Display(), {State().penX, State().penY}, target, State().drawingColour, solid);
+      DrawStyledLine(screen_.Display(), screen_.ClipBox(), {State().penX, State().penY}, target,
+                     State().drawingColour, solid);
     }
     if (!noUpdate_) {
       State().penX = static_cast<std::int16_t>(target.x);
@@ -142,8 +143,8 @@ class Interpreter {
     platform::Video& video = screen_.Display();
     std::uint8_t borderColour = video.ReduceColour(border);
     Point pen{State().penX, State().penY};
-    if (IsOnScreen(pen) && video.Pixel(pen.x, pen.y) != borderColour) {
-      FloodFill(video, pen, State().drawingColour, borderColour);
+    if (screen_.ClipBox().Contains(pen) && video.Pixel(pen.x, pen.y) != borderColour) {
+      FloodFill(video, screen_.ClipBox(), pen, State().drawingColour, borderColour);
     }
   }
 

@@ -9,9 +9,6 @@ namespace draw {
 
 namespace {
 
-constexpr int kRightmost = platform::Video::kWidthPx - 1;
-constexpr int kBottom = platform::Video::kHeightPx - 1;
-
 // A stretch of a row to search for runs, below or above a run that passed the search on.
 struct Span {
   std::int16_t y;
@@ -21,8 +18,8 @@ struct Span {
 
 class Fill {
  public:
-  Fill(platform::Video& video, std::uint8_t fill, std::uint8_t border)
-      : video_(video), fill_(fill), border_(border) {}
+  Fill(platform::Video& video, const Box& clip, std::uint8_t fill, std::uint8_t border)
+      : video_(video), clip_(clip), fill_(fill), border_(border) {}
 
   void Run(Point seed) {
     Push({static_cast<std::int16_t>(seed.y), static_cast<std::int16_t>(seed.x),
@@ -42,9 +39,9 @@ class Fill {
     for (int x = span.left; x <= span.right; ++x) {
       if (!IsOpen(x, span.y)) continue;
       int left = x;
-      while (left > 0 && IsOpen(left - 1, span.y)) --left;
+      while (left > clip_.left && IsOpen(left - 1, span.y)) --left;
       int right = x;
-      while (right < kRightmost && IsOpen(right + 1, span.y)) ++right;
+      while (right < clip_.right && IsOpen(right + 1, span.y)) ++right;
       if (PaintRun(span.y, left, right)) PassOn(span.y, left, right);
       x = right + 1;
     }
@@ -64,8 +61,8 @@ class Fill {
   void PassOn(int y, int left, int right) {
     auto l = static_cast<std::int16_t>(left);
     auto r = static_cast<std::int16_t>(right);
-    if (y > 0) Push({static_cast<std::int16_t>(y - 1), l, r});
-    if (y < kBottom) Push({static_cast<std::int16_t>(y + 1), l, r});
+    if (y > clip_.top) Push({static_cast<std::int16_t>(y - 1), l, r});
+    if (y < clip_.bottom) Push({static_cast<std::int16_t>(y + 1), l, r});
   }
 
   void Push(Span span) {
@@ -77,6 +74,7 @@ class Fill {
   }
 
   platform::Video& video_;
+  Box clip_;
   std::uint8_t fill_;
   std::uint8_t border_;
   std::vector<Span> work_;
@@ -84,8 +82,8 @@ class Fill {
 
 }  // namespace
 
-void FloodFill(platform::Video& video, Point seed, std::uint8_t fill, std::uint8_t border) {
-  Fill(video, fill, border).Run(seed);
+void FloodFill(platform::Video& video, const Box& clip, Point seed, std::uint8_t fill, std::uint8_t border) {
+  Fill(video, clip, fill, border).Run(seed);
 }
 
 }  // namespace draw

@@ -12,7 +12,7 @@ struct BuiltInGlyph {
   std::string_view glyph;
 };
 
-constexpr std::array<BuiltInGlyph, 13> kBuiltInGlyphs{{
+constexpr auto kBuiltInGlyphs = std::to_array<BuiltInGlyph>({
     {'0', "nr4d4r4u4g3br5bu3"},
     {'1', "br2d4bu4br3"},
     {'2', "r4d2l4d2r4bu4br2"},
@@ -26,7 +26,7 @@ constexpr std::array<BuiltInGlyph, 13> kBuiltInGlyphs{{
     {'/', "br4g4br6bu4"},
     {'_', "bd4r4br2bu4"},
     {'@', "bder2fd2gl3uerdbr4bu3"},
-}};
+});
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "draw/line_rule.h"
+#include "draw/box.h"
 #include "platform/run_time_error.h"
 
 namespace draw {
@@ -79,6 +79,19 @@ using PixelGroup = std::uint64_t;
 constexpr int kGroupPx = 8;
 constexpr PixelGroup kEveryByte = 0x0101010101010101U;
 
+// The word whose storage holds these parts in this order, first part at the lowest
+// address, as copying them into it would leave them.
+template <typename Word, typename Part, std::size_t kParts>
+constexpr Word InStorageOrder(const std::array<Part, kParts>& parts) {
+  constexpr int kPartBits = 8 * sizeof(Part);
+  Word word = 0;
+  for (std::size_t i = 0; i < kParts; ++i) {
+    std::size_t place = std::endian::native == std::endian::little ? i : kParts - 1 - i;
+    word |= static_cast<Word>(parts[i]) << (kPartBits * place);
+  }
+  return word;
+}
+
 // The pixels of one byte of a plane row, leftmost first, one byte each: the bits of a
 // 16-colour plane as 0 or 1, the 2-bit colours of a 4-colour row as 0 to 3.
 template <int kBitsPerPixel>
@@ -92,7 +105,7 @@ constexpr auto SpreadTable() {
       unsigned bits = byte >> (8 - kBitsPerPixel * (i + 1));
       pixels[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(bits & ((1U << kBitsPerPixel) - 1U));
     }
-    table[byte] = std::bit_cast<Spread>(pixels);
+    table[byte] = InStorageOrder<Spread>(pixels);
   }
   return table;
 }
@@ -123,7 +136,7 @@ PixelGroup Colour4Group(const BlockRow& row, std::size_t group, int pixels) {
   std::size_t at = row.first + 2 * group;
   std::array<std::uint32_t, 2> halves{kColour4Spread[ByteAt(row.block, at)],
                                       pixels > 4 ? kColour4Spread[ByteAt(row.block, at + 1)] : 0U};
-  return std::bit_cast<PixelGroup>(halves);
+  return InStorageOrder<PixelGroup>(halves);
 }
 
 // The action on every colour number of a group at once; mask holds the mode's highest
@@ -216,7 +229,7 @@ void GetImage(Screen& screen, int x1, int y1, int x2, int y2, std::span<std::int
   screen.State().SetPen(static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2));
   if (firstWord >= array.size()) platform::Raise(platform::ErrorCode::SubscriptOutOfRange);
   // A rectangle reaching off the screen has no pixels to capture there; it is refused.
-  if (!IsOnScreen({x1, y1}) || !IsOnScreen({x2, y2})) Illegal();
+  if (!screen.ClipBox().Encloses(Box::Spanning({x1, y1}, {x2, y2}))) Illegal();
   const platform::Video& video = screen.Display();
   PixelFormat format = FormatOf(video.Mode());
   int left = std::min(x1, x2);
@@ -251,7 +264,8 @@ void PutImage(Screen& screen, int x, int y, std::span<const std::int16_t> array,
   unsigned heightPx = WordAt(block, 2);
   auto widthPx = static_cast<int>(widthBits / static_cast<unsigned>(format.bitsPerPixel));
   auto height = static_cast<int>(heightPx);
-  if (widthPx == 0 || height == 0 || !IsOnScreen({x, y}) || !IsOnScreen({x + widthPx - 1, y + height - 1})) {
+  // A block reaching off the screen is refused whole, not cut.
+  if (widthPx == 0 || height == 0 || !screen.ClipBox().Encloses(Box{x, y, x + widthPx - 1, y + height - 1})) {
     Illegal();
   }
   if (2 * block.size() < format.Bytes(widthBits, heightPx)) Illegal();

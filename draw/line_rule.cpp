@@ -6,14 +6,9 @@ namespace draw {
 
 namespace {
 
-constexpr int kLeft = 0;
-constexpr int kRight = platform::Video::kWidthPx - 1;
-constexpr int kTop = 0;
-constexpr int kBottom = platform::Video::kHeightPx - 1;
-
-bool BothBeyondOneSide(Point a, Point b) {
-  return (a.x < kLeft && b.x < kLeft) || (a.x > kRight && b.x > kRight) || (a.y < kTop && b.y < kTop) ||
-         (a.y > kBottom && b.y > kBottom);
+bool BothBeyondOneSide(const Box& clip, Point a, Point b) {
+  return (a.x < clip.left && b.x < clip.left) || (a.x > clip.right && b.x > clip.right) ||
+         (a.y < clip.top && b.y < clip.top) || (a.y > clip.bottom && b.y > clip.bottom);
 }
 
 // The coordinate across an axis where the line from `from` to `to` crosses `side` along
@@ -31,36 +26,35 @@ int CrossingAt(int side, int fromAlong, int fromAcross, int toAlong, int toAcros
   return fromAcross + static_cast<int>(quotient);
 }
 
-// Moves an end that lies off the screen onto the first side it violates.
-void MoveOntoScreen(Point& end, Point other) {
-  if (end.x < kLeft || end.x > kRight) {
-    int side = end.x < kLeft ? kLeft : kRight;
+// Moves an end that lies outside the clip box onto the first side it violates.
+void MoveInto(const Box& clip, Point& end, Point other) {
+  if (end.x < clip.left || end.x > clip.right) {
+    int side = end.x < clip.left ? clip.left : clip.right;
     end = {side, CrossingAt(side, end.x, end.y, other.x, other.y)};
   } else {
-    int side = end.y < kTop ? kTop : kBottom;
+    int side = end.y < clip.top ? clip.top : clip.bottom;
     end = {CrossingAt(side, end.y, end.x, other.y, other.x), side};
   }
 }
 
 }  // namespace
 
-bool IsOnScreen(Point p) { return p.x >= kLeft && p.x <= kRight && p.y >= kTop && p.y <= kBottom; }
-
-bool ClipToScreen(Point& start, Point& end) {
+bool ClipLine(const Box& clip, Point& start, Point& end) {
   // Each move brings an end strictly closer to the other along the line, so this ends.
-  while (!IsOnScreen(start) || !IsOnScreen(end)) {
-    if (BothBeyondOneSide(start, end)) return false;
-    if (!IsOnScreen(start)) {
-      MoveOntoScreen(start, end);
+  while (!clip.Contains(start) || !clip.Contains(end)) {
+    if (BothBeyondOneSide(clip, start, end)) return false;
+    if (!clip.Contains(start)) {
+      MoveInto(clip, start, end);
     } else {
-      MoveOntoScreen(end, start);
+      MoveInto(clip, end, start);
     }
   }
   return true;
 }
 
-void DrawStyledLine(platform::Video& video, Point start, Point end, std::uint8_t colour, LineStyle& style) {
-  if (!ClipToScreen(start, end)) return;
+void DrawStyledLine(platform::Video& video, const Box& clip, Point start, Point end, std::uint8_t colour,
+                    LineStyle& style) {
+  if (!ClipLine(clip, start, end)) return;
   RasteriseLine(start, end, [&](int x, int y) {
     if (style.NextPixelIsSet()) video.SetPixel(x, y, colour);
   });

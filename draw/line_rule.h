@@ -2,17 +2,10 @@
 
 #include <cstdint>
 
+#include "draw/box.h"
 #include "platform/video.h"
 
 namespace draw {
-
-struct Point {
-  int x;
-  int y;
-  bool operator==(const Point&) const = default;
-};
-
-bool IsOnScreen(Point p);
 
 // The 16-bit line style as it runs along a line, and in a box from edge to edge: each
 // visited pixel rotates it left by one bit and is set when the bit leaving the top is 1.
@@ -29,12 +22,12 @@ class LineStyle {
   std::uint16_t bits_;
 };
 
-// Moves the ends of a line onto the screen, each end to the first side it violates in
-// the order left, right, top, bottom, until both lie on it. False when nothing of the
-// line is on the screen.
-bool ClipToScreen(Point& start, Point& end);
+// Moves the ends of a line into the clip box, each end to the first side it violates in
+// the order left, right, top, bottom, until both lie in it. False when nothing of the
+// line is in the box.
+bool ClipLine(const Box& clip, Point& start, Point& end);
 
-// Visits the pixels of a line lying on the screen in the order of the line rule: from
+// Visits the pixels of a line lying in the clip box in the order of the line rule: from
 // the end with the smaller x (from start when both x are equal), the minor coordinate
 // stepping once the exact line is a quarter pixel beyond it.
 template <typename Visit>
@@ -67,7 +60,9 @@ void RasteriseLine(Point start, Point end, Visit visit) {
   }
 }
 
-// Clips the line and sets its pixels that the running style lets through.
-void DrawStyledLine(platform::Video& video, Point start, Point end, std::uint8_t colour, LineStyle& style);
+// Clips the line and sets its pixels that the running style lets through; the pixels
+// clipped away take no bits of the style.
+void DrawStyledLine(platform::Video& video, const Box& clip, Point start, Point end, std::uint8_t colour,
+                    LineStyle& style);
 
 }  // namespace draw

@@ -11,7 +11,7 @@ namespace {
 
 // Each room's first marker, then its second; room 25 has the second one twice.
 // clang-format off
-constexpr std::array<MarkerPlacement, 51> kMarkerTable{{
+constexpr auto kMarkerTable = std::to_array<MarkerPlacement>({
     {1, kFirstMarkerSlot, 8, 2},   {1, kSecondMarkerSlot, 1, 2},
     {2, kFirstMarkerSlot, 1, 8},   {2, kSecondMarkerSlot, 1, 2},
     {3, kFirstMarkerSlot, 4, 4},   {3, kSecondMarkerSlot, 16, 11},
@@ -38,7 +38,7 @@ constexpr std::array<MarkerPlacement, 51> kMarkerTable{{
     {24, kFirstMarkerSlot, 1, 6},  {24, kSecondMarkerSlot, 10, 1},
     {25, kFirstMarkerSlot, 2, 11}, {25, kSecondMarkerSlot, 16, 6},
     {25, kSecondMarkerSlot, 16, 7},
-}};
+});
 // clang-format on
 
 constexpr int kCaptionRoom = 18;

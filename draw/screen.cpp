@@ -29,7 +29,7 @@ void Screen::PlotPoint(int x, int y, int colour) {
   RequireGraphics();
   SetDrawingColour(colour);
   state_.SetPen(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
-  if (IsOnScreen({x, y})) {
+  if (ClipBox().Contains({x, y})) {
     video_.SetPixel(x, y, state_.drawingColour);
   }
 }
@@ -39,7 +39,7 @@ void Screen::DrawLine(int x1, int y1, int x2, int y2, int colour, std::uint16_t 
   SetDrawingColour(colour);
   state_.SetPen(static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2));
   LineStyle running(style);
-  DrawStyledLine(video_, {x1, y1}, {x2, y2}, state_.drawingColour, running);
+  DrawStyledLine(video_, ClipBox(), {x1, y1}, {x2, y2}, state_.drawingColour, running);
 }
 
 void Screen::DrawBox(int x1, int y1, int x2, int y2, int colour, std::uint16_t style) {
@@ -47,27 +47,25 @@ void Screen::DrawBox(int x1, int y1, int x2, int y2, int colour, std::uint16_t s
   SetDrawingColour(colour);
   state_.SetPen(static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2));
   LineStyle running(style);
-  DrawStyledLine(video_, {x1, y2}, {x2, y2}, state_.drawingColour, running);
-  DrawStyledLine(video_, {x1, y1}, {x2, y1}, state_.drawingColour, running);
-  DrawStyledLine(video_, {x2, y1}, {x2, y2}, state_.drawingColour, running);
-  DrawStyledLine(video_, {x1, y1}, {x1, y2}, state_.drawingColour, running);
+  DrawStyledLine(video_, ClipBox(), {x1, y2}, {x2, y2}, state_.drawingColour, running);
+  DrawStyledLine(video_, ClipBox(), {x1, y1}, {x2, y1}, state_.drawingColour, running);
+  DrawStyledLine(video_, ClipBox(), {x2, y1}, {x2, y2}, state_.drawingColour, running);
+  DrawStyledLine(video_, ClipBox(), {x1, y1}, {x1, y2}, state_.drawingColour, running);
 }
 
 void Screen::FillBox(int x1, int y1, int x2, int y2, int colour) {
   RequireGraphics();
   SetDrawingColour(colour);
   state_.SetPen(static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2));
-  int left = std::max(std::min(x1, x2), 0);
-  int right = std::min(std::max(x1, x2), platform::Video::kWidthPx - 1);
-  int top = std::max(std::min(y1, y2), 0);
-  int bottom = std::min(std::max(y1, y2), platform::Video::kHeightPx - 1);
-  if (left > right || top > bottom) return;
-  std::span<std::uint8_t> pixels = video_.PixelRows(top, bottom - top + 1);
-  for (int y = top; y <= bottom; ++y) {
-    auto rowStart = static_cast<std::size_t>((y - top) * platform::Video::kWidthPx);
-    std::fill(pixels.begin() + static_cast<std::ptrdiff_t>(rowStart + static_cast<std::size_t>(left)),
-              pixels.begin() + static_cast<std::ptrdiff_t>(rowStart + static_cast<std::size_t>(right) + 1),
-              state_.drawingColour);
+  Box box = Box::Spanning({x1, y1}, {x2, y2}).Intersected(ClipBox());
+  if (box.IsEmpty()) return;
+  std::span<std::uint8_t> pixels = video_.PixelRows(box.top, box.bottom - box.top + 1);
+  for (int y = box.top; y <= box.bottom; ++y) {
+    auto rowStart = static_cast<std::size_t>((y - box.top) * platform::Video::kWidthPx);
+    std::fill(
+        pixels.begin() + static_cast<std::ptrdiff_t>(rowStart + static_cast<std::size_t>(box.left)),
+        pixels.begin() + static_cast<std::ptrdiff_t>(rowStart + static_cast<std::size_t>(box.right) + 1),
+        state_.drawingColour);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "draw/box.h"
 #include "draw/graphics_state.h"
 #include "platform/video.h"
 
@@ -12,10 +13,16 @@ inline constexpr std::uint16_t kSolidLine = 0xFFFF;
 // The graphics screen with its drawing state: the primitives every picture of the
 // program is built from. Every primitive that takes a colour leaves it as the drawing
 // colour, every one that takes a point leaves the pen there. On the text screen each
-// raises "Illegal function call".
+// raises "Illegal function call". Every primitive asks ClipBox where it may draw; at its
+// edge a point or a line is cut, a filled box is clamped and an image block refused.
 class Screen {
  public:
   explicit Screen(platform::Video& video) : video_(video) {}
+
+  // The pixels of the graphics screen.
+  static constexpr Box ClipBox() {
+    return {0, 0, platform::Video::kWidthPx - 1, platform::Video::kHeightPx - 1};
+  }
 
   // Switches through the display; only a real switch clears it and resets the state.
   // Returns true when it switched.

@@ -19,7 +19,7 @@ struct CodeImages {
   bool inPalette;
 };
 
-constexpr std::array<CodeImages, 13> kCodeImages{{
+constexpr auto kCodeImages = std::to_array<CodeImages>({
     {{Slot(9), Slot(9)}, false, true},         // 0
     {{Slot(13), Slot(16)}, true, true},        // 1
     {{Slot(8), Slot(8)}, true, true},          // 2
@@ -33,7 +33,7 @@ constexpr std::array<CodeImages, 13> kCodeImages{{
     {{Slot(1), Slot(1)}, true, true},          // 10
     {{Slot(0), Slot(0)}, true, true},          // 11
     {{Slot(0), Slot(0)}, true, false},         // 12
-}};
+});
 
 }  // namespace
 

@@ -10,7 +10,8 @@ namespace {
 constexpr std::uint16_t kDottedLine = 0x5555;
 
 // Where each composed tile is drawn before it is captured, left to right from x = 1.
-constexpr std::array<int, kComposedTileCount> kComposedLeftPx{1, 18, 34, 50};
+constexpr auto kComposedLeftPx = std::to_array<int>({1, 18, 34, 50});
+static_assert(kComposedLeftPx.size() == kComposedTileCount);
 
 // The two hatched tiles start from these slots of the sheet.
 constexpr int kHatchedStyle1Slot = 16;

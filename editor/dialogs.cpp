@@ -15,18 +15,18 @@ namespace editor {
 
 namespace {
 
-constexpr std::array<PlacedText, 2> kConfirmationTexts{{
+constexpr auto kConfirmationTexts = std::to_array<PlacedText>({
     {"room saved ...", 134, 113, Colour(15)},
     {"press any key", 134, 122, Colour(9)},
-}};
+});
 
 // The last two overlap into "yes", "no" and "cancel" with their first letters highlighted.
-constexpr std::array<PlacedText, 4> kPromptTexts{{
+constexpr auto kPromptTexts = std::to_array<PlacedText>({
     {"room not saved", 133, 113, Colour(15)},
     {"save now?", 135, 122, Colour(9)},
     {"es  o  ancel", 141, 130, kLabel},
     {"y   n  c     ", 135, 130, kHighlight},
-}};
+});
 
 enum class Answer : std::uint8_t { Yes, No, Cancel };
 
@@ -36,8 +36,8 @@ struct AnswerArea {
   int lastXPx;
   Answer answer;
 };
-constexpr std::array<AnswerArea, 3> kAnswerAreas{
-    {{135, 150, Answer::Yes}, {160, 170, Answer::No}, {175, 210, Answer::Cancel}}};
+constexpr auto kAnswerAreas =
+    std::to_array<AnswerArea>({{135, 150, Answer::Yes}, {160, 170, Answer::No}, {175, 210, Answer::Cancel}});
 constexpr int kAnswerFirstRowPx = 130;
 constexpr int kAnswerLastRowPx = 134;
 
@@ -47,22 +47,6 @@ AfterDialog RedrawSameRoom(Session& session) {
   FullRedraw(session);
   return AfterDialog::EditorLoop;
 }
-
-AfterDialog PreviousRoom(Session& session) {
-  GoPreviousRoom(session);
-  return AfterDialog::EditorLoop;
-}
-
-AfterDialog NextRoom(Session& session) {
-  GoNextRoom(session);
-  return AfterDialog::EditorLoop;
-}
-
-AfterDialog QuitScreen(Session& /*session*/) { return AfterDialog::QuitScreen; }
-
-// By PendingAction: none, previous room, next room, quit.
-constexpr std::array<AfterDialog (*)(Session&), 4> kPendingActions{RedrawSameRoom, PreviousRoom, NextRoom,
-                                                                   QuitScreen};
 
 // The click on the menu's save entry may still be held: that same click must not
 // close the confirmation. The driver is read once a refresh while it waits.
@@ -124,7 +108,19 @@ AfterDialog StayWithChanges(Session& session) {
 }  // namespace
 
 AfterDialog CarryOutPendingAction(Session& session) {
-  return kPendingActions[static_cast<std::size_t>(session.state.pendingAction)](session);
+  switch (session.state.pendingAction) {
+    case PendingAction::PreviousRoom:
+      GoPreviousRoom(session);
+      return AfterDialog::EditorLoop;
+    case PendingAction::NextRoom:
+      GoNextRoom(session);
+      return AfterDialog::EditorLoop;
+    case PendingAction::Quit:
+      return AfterDialog::QuitScreen;
+    case PendingAction::None:
+      break;
+  }
+  return RedrawSameRoom(session);
 }
 
 AfterDialog SaveCurrentRoom(Session& session) {

@@ -1,5 +1,6 @@
 #include "editor/editor_loop.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -39,7 +40,7 @@ struct KeyAction {
 };
 
 // Ctrl+Z and Ctrl+Y arrive as their control characters.
-constexpr std::array<KeyAction, 13> kKeyTable{{
+constexpr auto kKeyTable = std::to_array<KeyAction>({
     {platform::kExtendedKey<platform::scan::kLeft>, Action::PreviousRoom},
     {platform::kExtendedKey<platform::scan::kUp>, Action::PreviousRoom},
     {platform::kExtendedKey<platform::scan::kRight>, Action::NextRoom},
@@ -53,7 +54,9 @@ constexpr std::array<KeyAction, 13> kKeyTable{{
     {"H"sv, Action::Help},
     {"\x1a"sv, Action::Undo},
     {"\x19"sv, Action::Redo},
-}};
+});
+// An empty key is what PollKey returns when no key waits: no row may match it.
+static_assert(std::ranges::none_of(kKeyTable, [](const KeyAction& row) { return row.key.empty(); }));
 
 // The first area that holds the pointer wins; bounds inclusive.
 struct PointerArea {
@@ -66,16 +69,16 @@ struct PointerArea {
 
 constexpr int kLastScreenRowPx = 199;
 
-constexpr std::array<PointerArea, 6> kPointerTable{{
+constexpr auto kPointerTable = std::to_array<PointerArea>({
     {14, 36, 130, 134, Action::Save},
     {14, 36, 137, 141, Action::Quit},
     {14, 36, 144, 148, Action::Help},
     {9, 25, 0, kLastScreenRowPx, Action::ChooseLeft},
     {26, 42, 0, kLastScreenRowPx, Action::ChooseRight},
     {51, 306, 0, 191, Action::Paint},
-}};
+});
 
-std::optional<Action> KeyActionOf(const std::string& key) {
+std::optional<Action> KeyActionOf(std::string_view key) {
   for (const KeyAction& row : kKeyTable) {
     if (row.key == key) return row.action;
   }

@@ -31,7 +31,7 @@ struct SidebarText {
 
 // The room number and the gem count stand right of their labels; each menu word has
 // its first letter highlighted.
-constexpr std::array<SidebarText, 10> kSidebarTexts{{
+constexpr auto kSidebarTexts = std::to_array<SidebarText>({
     {Shows::Letters, "room", 7, 9, kLabel},
     {Shows::RoomNumber, "", 28, 9, kLabel},
     {Shows::Letters, "gems", 5, 122, kLabel},
@@ -42,13 +42,13 @@ constexpr std::array<SidebarText, 10> kSidebarTexts{{
     {Shows::Letters, "uit", 20, 137, kLabel},
     {Shows::Letters, "h", 14, 144, kHighlight},
     {Shows::Letters, "elp", 20, 144, kLabel},
-}};
+});
 
 // The credit fills the sidebar's last line: eight characters.
-constexpr std::array<PlacedText, 2> kVersionTexts{{
+constexpr auto kVersionTexts = std::to_array<PlacedText>({
     {"v1.0", 14, 177, Colour(1)},
     {"by zuza ", 2, 183, Colour(1)},
-}};
+});
 
 std::string TextOf(const SidebarText& text, int room) {
   switch (text.shows) {
@@ -82,8 +82,8 @@ std::string LogoWord(const draw::GlyphTable& glyphs, int x, int y, std::string_v
 // "zoba" above "edit" at twice the font's size, each drawn four times one pixel apart
 // for strokes two pixels thick. The scale goes back to normal for the text renderer.
 void DrawLogo(Session& session) {
-  constexpr std::array<int, 2> kLeftPx{2, 3};
-  constexpr std::array<int, 2> kTopPx{155, 156};
+  constexpr auto kLeftPx = std::to_array<int>({2, 3});
+  constexpr auto kTopPx = std::to_array<int>({155, 156});
   constexpr int kSecondWordBelowPx = 11;
   for (int x : kLeftPx) {
     for (int y : kTopPx) {

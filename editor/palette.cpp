@@ -17,16 +17,16 @@ struct PaletteRow {
   std::array<data::TileCode, 2> codes;
 };
 
-constexpr std::array<PaletteRow, 6> kPaletteRows{{
+constexpr auto kPaletteRows = std::to_array<PaletteRow>({
     {19, 35, {1, 5}},
     {36, 51, {8, 6}},
     {53, 68, {9, 10}},
     {70, 85, {3, 4}},
     {87, 102, {2, 7}},
     {104, 119, {0, 11}},
-}};
+});
 
-constexpr std::array<int, 2> kColumnLeftPx{9, 26};
+constexpr auto kColumnLeftPx = std::to_array<int>({9, 26});
 
 // Frames lie on the gaps around a cell, one pixel out on every side.
 constexpr int kFrameOutsetPx = 1;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/zoba/tmx_reader.h"
+#include "tools/zoba/tiled/tmx_reader.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -56,23 +57,36 @@ struct Frame {
   std::string_view titleNotice = {};
 };
 
+// A host that cannot open what it needs (no display to open a window on): what() is one
+// line saying what is missing.
+class HostOpenFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The one seam to the real world: a host delivers input, tells the time, sleeps and
 // presents frames; everything else is the PC model, shared by every host.
 //
 // The contract, as the PC model relies on it:
+// - Open comes first and once, from the program's entry, before the PC model is built
+//   and before the start-up touches any file, so that a host that cannot run stops the
+//   program with nothing made. Only Open throws HostOpenFailed.
 // - A refresh is one call of Present, then one of PollEvents, in that order: the frame
 //   shown is the one the program drew before the input of that refresh is taken.
 //   Present also comes just before a sleep when the program drew since the last frame,
 //   so that a picture is shown as soon as it is drawn.
 // - NowMicros never goes back, and a sleep never ends before its time: after
 //   SleepUntilMicros(t), NowMicros() is at least t.
-// - Only PollEvents, the two sleeps and Present may throw, and only HostStopped (the
-//   host ends the run from outside: a play script that ran out, a lost display);
+// - Besides Open, only PollEvents, the two sleeps and Present may throw, and only
+//   HostStopped (the host ends the run from outside: a play script that ran out);
 //   NowMicros never throws. Everything else a host meets goes into its events.
 class Host {
  public:
   virtual ~Host() = default;
 
+  // Acquires what the host runs on (the window system and a hidden window); throws
+  // HostOpenFailed when it cannot.
+  virtual void Open() = 0;
   // Appends every input event that has arrived by now, in the order it arrived.
   virtual void PollEvents(std::vector<InputEvent>& events) = 0;
   // Microseconds since midnight of the day the program started; never goes back.

@@ -13,7 +13,8 @@ struct LetterRow {
   std::string_view letters;
   std::uint8_t firstScan;
 };
-constexpr std::array<LetterRow, 3> kLetterRows{{{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}}};
+constexpr auto kLetterRows =
+    std::to_array<LetterRow>({{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}});
 
 void Remove(std::vector<std::uint16_t>& keys, std::uint16_t key) { std::erase(keys, key); }
 

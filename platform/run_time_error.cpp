@@ -6,7 +6,7 @@
 namespace platform {
 
 namespace {
-constexpr std::array<std::pair<ErrorCode, std::string_view>, 19> kMessages{{
+constexpr auto kMessages = std::to_array<std::pair<ErrorCode, std::string_view>>({
     {ErrorCode::IllegalFunctionCall, "Illegal function call"},
     {ErrorCode::OutOfMemory, "Out of memory"},
     {ErrorCode::SubscriptOutOfRange, "Subscript out of range"},
@@ -26,7 +26,7 @@ constexpr std::array<std::pair<ErrorCode, std::string_view>, 19> kMessages{{
     {ErrorCode::PathFileAccessError, "Path/File access error"},
     {ErrorCode::PathNotFound, "Path not found"},
     {ErrorCode::NoMouseDriver, "No mouse driver"},
-}};
+});
 }  // namespace
 
 std::string_view ErrorMessage(ErrorCode code) {

@@ -18,6 +18,14 @@ constexpr const char* kProgramFolder = "/zuzareve";
 
 bool Absolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
+// The program's folder in the place an XDG variable names, or in the home folder's
+// default for it when the variable gives no absolute path.
+std::optional<std::string> ProgramFolderPath(const char* xdgHome, const char* home, const char* homeDefault) {
+  if (Absolute(xdgHome)) return std::string(xdgHome) + kProgramFolder;
+  if (Absolute(home)) return std::string(home) + homeDefault + kProgramFolder;
+  return std::nullopt;
+}
+
 // Each missing folder of the path is made, readable only by its owner.
 void MakeFolders(const std::string& path) {
   for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
@@ -65,9 +73,11 @@ class StateFolder final : public FileSystem {
 }  // namespace
 
 std::optional<std::string> StateFolderPath(const char* xdgStateHome, const char* home) {
-  if (Absolute(xdgStateHome)) return std::string(xdgStateHome) + kProgramFolder;
-  if (Absolute(home)) return std::string(home) + "/.local/state" + kProgramFolder;
-  return std::nullopt;
+  return ProgramFolderPath(xdgStateHome, home, "/.local/state");
+}
+
+std::optional<std::string> DataFolderPath(const char* xdgDataHome, const char* home) {
+  return ProgramFolderPath(xdgDataHome, home, "/.local/share");
 }
 
 std::string NoStateFolderReason(const char* xdgStateHome, const char* home) {

@@ -14,6 +14,10 @@ namespace platform {
 // absolute path. Nothing when neither variable gives a place.
 std::optional<std::string> StateFolderPath(const char* xdgStateHome, const char* home);
 
+// Where the program keeps files of its own for the user to open, its demo game folder:
+// $XDG_DATA_HOME/zuzareve, or ~/.local/share/zuzareve, in the same way.
+std::optional<std::string> DataFolderPath(const char* xdgDataHome, const char* home);
+
 // Why neither variable gives a place, in a few words.
 std::string NoStateFolderReason(const char* xdgStateHome, const char* home);
 

@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 // The standard 16 colours of the PC display.
-constexpr std::array<Rgb, 16> kColours16{{
+constexpr auto kColours16 = std::to_array<Rgb>({
     {0x00, 0x00, 0x00},
     {0x00, 0x00, 0xAA},
     {0x00, 0xAA, 0x00},
@@ -26,13 +26,16 @@ constexpr std::array<Rgb, 16> kColours16{{
     {0xFF, 0x55, 0xFF},
     {0xFF, 0xFF, 0x55},
     {0xFF, 0xFF, 0xFF},
-}};
+});
 
 // The 4-colour mode's two palettes as colours of the 16-colour set; 0 is black in both.
-constexpr std::array<std::array<std::uint8_t, 4>, 2> kColour4Palettes{{
+constexpr auto kColour4Palettes = std::to_array<std::array<std::uint8_t, 4>>({
     {0, 2, 4, 6},  // palette 0: green, red, brown
     {0, 3, 5, 7},  // palette 1: cyan, magenta, light grey
-}};
+});
+
+// Indexed by colour number: every one of the 16 and of the 4 must be there.
+static_assert(kColours16.size() == 16 && kColour4Palettes.size() == 2);
 
 constexpr std::uint32_t kHalfBytes = 8192;
 constexpr std::uint32_t kRowBytes = 80;
@@ -89,7 +92,10 @@ Rgb Video::ColourRgb(std::uint8_t colour) const {
   return kColours16[colour & 15];
 }
 
-void Video::ClearPixels() { std::ranges::fill(Pixels(), std::uint8_t{0}); }
+void Video::ClearPixels() {
+  std::span<std::uint8_t> pixels = Pixels();
+  std::fill(pixels.begin(), pixels.end(), std::uint8_t{0});
+}
 
 std::span<std::uint8_t> Video::PixelRows(int firstRow, int rowCount) {
   ++writes_;
@@ -159,7 +165,8 @@ void Video::Print(std::string_view text) {
 void Video::EraseLine() {
   ++writes_;
   if (IsGraphics()) {
-    std::ranges::fill(PixelRows(kGlyphPx * (cursorRow_ - 1), kGlyphPx), std::uint8_t{0});
+    std::span<std::uint8_t> line = PixelRows(kGlyphPx * (cursorRow_ - 1), kGlyphPx);
+    std::fill(line.begin(), line.end(), std::uint8_t{0});
   } else {
     textRows_[static_cast<std::size_t>(cursorRow_ - 1)].assign(kTextColumns, ' ');
     console_ << '\n';

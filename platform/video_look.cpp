@@ -19,7 +19,8 @@ bool VideoLook::Changed(const Video& video) {
 bool VideoLook::SameStateAsRemembered(const Video& video) const {
   if (video.Mode() != mode_ || video.Colour4Palette() != colour4Palette_) return false;
   if (video.CursorRow() != cursorRow_ || video.CursorColumn() != cursorColumn_) return false;
-  if (!std::ranges::equal(video.SpareBytes(), spareBytes_)) return false;
+  std::span<const std::uint8_t> spare = video.SpareBytes();
+  if (!std::equal(spare.begin(), spare.end(), spareBytes_.begin(), spareBytes_.end())) return false;
   for (int row = 1; row <= Video::kTextRows; ++row) {
     auto at = static_cast<std::size_t>((row - 1) * Video::kTextColumns);
     if (video.TextRow(row) != std::string_view(text_).substr(at, Video::kTextColumns)) return false;
@@ -34,7 +35,7 @@ bool VideoLook::TakeWrittenRows(const Video& video) {
     auto row = video.Pixels().subspan(static_cast<std::size_t>(y * Video::kWidthPx), Video::kWidthPx);
     auto remembered = pixels_.begin() + static_cast<std::ptrdiff_t>(y * Video::kWidthPx);
     if (std::equal(row.begin(), row.end(), remembered)) continue;
-    std::ranges::copy(row, remembered);
+    std::copy(row.begin(), row.end(), remembered);
     changed = true;
   }
   return changed;

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# Checks the folder layers, builds everything with the sanitizers, gives each fuzz target a bounded run of
-# FUZZ_SECONDS (default 20), then runs every test.
+# Checks the format, builds everything with the sanitizers, checks the folder layers on
+# that build, gives each fuzz target a bounded run of FUZZ_SECONDS (default 20), then runs
+# every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh
-# No folder includes one above it in the stack the README's layout shows.
-scripts/check_layers.sh
 # One format, the pinned formatter's.
 scripts/check_format.sh
 # Unoptimised with line tables: the sanitizers' reports name the lines, and the build
 # takes a third of the time an optimised one does, which matters on a small machine.
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O0 -g1" -DZUZAREVE_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
+# No file reaches a folder above its own in the stack the README's layout shows, as the
+# compiler's dependency output of that build tells.
+scripts/check_layers.sh build-test
 # A short bounded run of every fuzz target from its seeds in fuzz/corpus/.
 scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
-# The tests keep their journals in folders of their own; this is the net under anything
-# that would reach for the real home's state folder.
-XDG_STATE_HOME="$PWD/build-test/test-state" ctest --test-dir build-test --output-on-failure -j"$(nproc)"
+# The tests keep their journals and demos in folders of their own; this is the net under anything
+# that would reach for the real home's state or data folder.
+XDG_STATE_HOME="$PWD/build-test/test-state" XDG_DATA_HOME="$PWD/build-test/test-data" ctest --test-dir build-test --output-on-failure -j"$(nproc)"

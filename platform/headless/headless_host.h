@@ -20,6 +20,8 @@ class HeadlessHost final : public Host {
 
   HeadlessHost(PlayScript script, ShotHandler onShot);
 
+  // Virtual time and a script need nothing opened.
+  void Open() override {}
   void PollEvents(std::vector<InputEvent>& events) override;
   std::int64_t NowMicros() override { return nowMicros_; }
   // Throws HostStopped{3} once the program would sleep past the script's end.

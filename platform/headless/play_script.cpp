@@ -16,7 +16,7 @@ struct NamedKey {
   KeyEvent key;
 };
 
-constexpr std::array<NamedKey, 27> kNamedKeys{{
+constexpr auto kNamedKeys = std::to_array<NamedKey>({
     {"esc", {27, scan::kEscape}},
     {"enter", {13, scan::kEnter}},
     {"space", {32, scan::kSpace}},
@@ -44,7 +44,7 @@ constexpr std::array<NamedKey, 27> kNamedKeys{{
     {"f10", {0, scan::kF10}},
     {"f11", {0, scan::kF11}},
     {"f12", {0, scan::kF12}},
-}};
+});
 
 constexpr std::string_view kCtrlPrefix = "ctrl+";
 
@@ -58,8 +58,8 @@ struct NamedButton {
   MouseButton button;
 };
 
-constexpr std::array<NamedButton, 3> kNamedButtons{
-    {{"left", MouseButton::Left}, {"right", MouseButton::Right}, {"middle", MouseButton::Middle}}};
+constexpr auto kNamedButtons = std::to_array<NamedButton>(
+    {{"left", MouseButton::Left}, {"right", MouseButton::Right}, {"middle", MouseButton::Middle}});
 
 class Parser {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/frame_picture.h"
+#include "platform/frame_picture.h"
 
 namespace platform::sdl {
 

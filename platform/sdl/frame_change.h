@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/cursor_image.h"
+#include "platform/frame_picture.h"
 #include "platform/host.h"
 #include "platform/sdl/change_collector.h"
-#include "platform/sdl/cursor_image.h"
-#include "platform/sdl/frame_picture.h"
 #include "platform/video.h"
 
 namespace platform::sdl {

@@ -1,13 +1,10 @@
 #include "platform/sdl/report_box.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 namespace platform::sdl {
 
 namespace {
-
-bool AnyTerminal() { return isatty(STDIN_FILENO) || isatty(STDOUT_FILENO) || isatty(STDERR_FILENO); }
 
 bool DisplayNamed() {
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -19,10 +16,10 @@ bool DisplayNamed() {
 
 }  // namespace
 
-void ShowReportNobodyReads(const std::string& report) {
-  if (AnyTerminal() || !DisplayNamed()) return;
-  // Without a display to show it on the box fails, and the report has gone where it can.
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zuzareve", report.c_str(), nullptr);
+bool ShowReportBox(const std::string& report) {
+  // Asked without a display, the display libraries print warnings of their own first.
+  if (!DisplayNamed()) return false;
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zuzareve", report.c_str(), nullptr) == 0;
 }
 
 }  // namespace platform::sdl

@@ -4,10 +4,9 @@
 
 namespace platform::sdl {
 
-// Shows a report that ends the program in a message box as well, when nobody would read
-// it on a terminal: none of standard input, output and error is one (a start from a
-// desktop menu) and a display is there. Returns once the box is closed; does nothing
-// otherwise.
-void ShowReportNobodyReads(const std::string& report);
+// Shows a report that ends the program in a message box, for a start without a terminal.
+// Returns true once the box is closed; false at once when no box can be shown (no
+// display, or one without the fonts the box needs).
+bool ShowReportBox(const std::string& report);
 
 }  // namespace platform::sdl

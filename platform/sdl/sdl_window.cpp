@@ -77,9 +77,14 @@ bool CoversItsDisplay(SDL_Window* window) {
 
 }  // namespace
 
-std::string StartVideo() {
+std::string StartVideo(const std::string& desktopId) {
   // The host turns Ctrl+C into a close request itself.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A dock groups a window with the menu entry whose id it carries; a class the user set
+  // is kept.
+  for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+    SDL_setenv(variable, desktopId.c_str(), 0);
+  }
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 #ifdef __unix__
   // Asked without a display, the display libraries print warnings of their own first.

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/sdl/frame_picture.h"
+#include "platform/frame_picture.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/surface_presenter.h"
 #include "platform/sdl/window_icon.h"
@@ -13,8 +13,9 @@
 namespace platform::sdl {
 
 // Starts the window system: empty when it is ready for a window, else the cause. The
-// window may come much later.
-std::string StartVideo();
+// window may come much later. Its windows carry desktopId as their class on X11 and as
+// their app id on Wayland.
+std::string StartVideo(const std::string& desktopId);
 
 // The window "Zuzareve": resizable, high-DPI aware, drawn into its own pixels without
 // waiting for the monitor (the PC model paces the program). It is made hidden, so that it

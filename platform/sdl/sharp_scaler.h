@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl/frame_picture.h"
+#include "platform/frame_picture.h"
 
 namespace platform::sdl {
 

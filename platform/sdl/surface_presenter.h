@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/sdl/frame_picture.h"
+#include "platform/frame_picture.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/pixel_sender.h"
 #include "platform/sdl/sharp_scaler.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
-#include "platform/run_time_error.h"
-#include "platform/sdl/cursor_image.h"
+#include "platform/cursor_image.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/video.h"
 
@@ -12,43 +12,38 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr int kNoDisplayStatus = 1;
 // A signal does not end the window system's wait, so a wait for input looks for Ctrl+C
 // from the terminal this often.
 constexpr std::int64_t kInterruptCheckMicros = 1'000'000;
 
+bool Answers(const InputEvent& event) {
+  if (const auto* button = std::get_if<ButtonEvent>(&event)) return button->down;
+  return std::holds_alternative<KeyEvent>(event) || std::holds_alternative<CloseEvent>(event);
+}
+
 }  // namespace
 
-WindowHost::WindowHost(std::ostream& errors, const WindowIcon& icon)
-    : errors_(errors), icon_(icon), windowFailure_(StartVideo()), change_(MouseCursor()) {
-  if (windowFailure_.empty()) MakeWindow();
-}
+WindowHost::WindowHost(const std::string& desktopId, const WindowIcon& icon)
+    : desktopId_(desktopId), icon_(icon), change_(MouseCursor()) {}
 
 WindowHost::~WindowHost() = default;
 
-void WindowHost::MakeWindow() {
+void WindowHost::Open() {
+  std::string failure = StartVideo(desktopId_);
+  if (!failure.empty()) throw HostOpenFailed(failure);
   try {
     window_ = std::make_unique<SdlWindow>(icon_);
-  } catch (const std::runtime_error& failure) {
-    windowFailure_ = failure.what();
+  } catch (const std::runtime_error& cannotMake) {
+    throw HostOpenFailed(cannotMake.what());
   }
-}
-
-void WindowHost::ShowWindow() {
-  if (!window_) {
-    errors_ << "zuzareve: " << windowFailure_ << '\n';
-    errors_.flush();
-    throw HostStopped{kNoDisplayStatus};
-  }
-  window_->Reveal();
-  shown_ = true;
 }
 
 void WindowHost::Present(const Frame& frame) {
   if (!shown_) {
     // Until the first graphics screen the terminal is the text screen.
     if (!frame.video.IsGraphics()) return;
-    ShowWindow();
+    window_->Reveal();
+    shown_ = true;
   }
   // Over the black bars and outside the window the system's arrow shows instead.
   window_->SetTitleNotice(frame.titleNotice);
@@ -96,6 +91,23 @@ void WindowHost::TakeWindowEvents(std::vector<InputEvent>& events) {
     if (request.toggleFullscreen) window_->ToggleFullscreen();
     if (request.pointerLeft) window_->PointerLeft();
     redrawDue_ = redrawDue_ || request.redraw;
+  }
+}
+
+void WindowHost::ShowUntilAnswered(const Video& textScreen) {
+  if (!shown_) window_->Reveal();
+  shown_ = true;
+  PointerEvent pointer{0, 0};
+  std::vector<InputEvent> events;
+  for (;;) {
+    Present({textScreen, true, pointer.xPx, pointer.yPx});
+    events.clear();
+    PollEvents(events);
+    for (const InputEvent& event : events) {
+      if (Answers(event)) return;
+      if (const auto* moved = std::get_if<PointerEvent>(&event)) pointer = *moved;
+    }
+    WaitForInputUntilMicros(kNoDeadline);
   }
 }
 

@@ -2,14 +2,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <ostream>
-#include <string>
 #include <vector>
 
+#include "platform/frame_picture.h"
 #include "platform/host.h"
 #include "platform/sdl/event_translation.h"
 #include "platform/sdl/frame_change.h"
-#include "platform/sdl/frame_picture.h"
 #include "platform/sdl/host_clock.h"
 #include "platform/sdl/interrupt_signal.h"
 #include "platform/sdl/window_icon.h"
@@ -19,19 +17,20 @@ namespace platform::sdl {
 class SdlWindow;
 
 // The real machine: a window that shows with the first graphics frame (until then the
-// text screen is the terminal), its keyboard and mouse, the steady clock and Ctrl+C. The
-// window system starts and the window is made, hidden, as the host is made, before the
-// program's start-up, so that the first picture waits only for the window to be mapped; a
-// failure to start or to make the window is told only then. (Not on a thread of its own:
-// the window system may start a D-Bus launcher, and a process forked while another thread
-// holds a lock can hang.)
+// text screen is the terminal), its keyboard and mouse, the steady clock and Ctrl+C. Open
+// starts the window system and makes the window, hidden, before the program's start-up,
+// so that a missing display stops the program before it has made anything and the first
+// picture waits only for the window to be mapped. (Not on a thread of its own: the window
+// system may start a D-Bus launcher, and a process forked while another thread holds a
+// lock can hang.)
 class WindowHost final : public Host {
  public:
-  // Reports why no window could be opened on errors, then stops the program with
-  // HostStopped{1}.
-  WindowHost(std::ostream& errors, const WindowIcon& icon);
+  // The window carries the menu entry's desktopId and the icon.
+  WindowHost(const std::string& desktopId, const WindowIcon& icon);
   ~WindowHost() override;
 
+  // Throws HostOpenFailed naming the cause when there is no display or no window.
+  void Open() override;
   void PollEvents(std::vector<InputEvent>& events) override;
   std::int64_t NowMicros() override { return clock_.NowMicros(); }
   void SleepUntilMicros(std::int64_t micros) override { clock_.SleepUntilMicros(micros); }
@@ -39,18 +38,17 @@ class WindowHost final : public Host {
   void WaitForInputUntilMicros(std::int64_t micros) override;
   void Present(const Frame& frame) override;
 
+  // Shows the text screen in the window until a key, a click or the close button answers
+  // it: the report that ends the program, where no message box can show it.
+  void ShowUntilAnswered(const Video& textScreen);
+
  private:
-  void MakeWindow();
-  void ShowWindow();
   void TakeWindowEvents(std::vector<InputEvent>& events);
 
-  std::ostream& errors_;
+  std::string desktopId_;
   WindowIcon icon_;
   HostClock clock_;
   InterruptSignal interrupt_;
-  // Why the window system could not start or the window could not be made; empty once
-  // it is made.
-  std::string windowFailure_;
   std::unique_ptr<SdlWindow> window_;
   // The window is on the screen: from the first graphics frame on.
   bool shown_ = false;

@@ -1,16 +1,20 @@
 #!/bin/sh
 # zuzareve's command line: --help and --version print and touch no file; a place it
-# cannot work in is one line on standard error and exit 2, with nothing made anywhere.
+# cannot work in, or no display to open the window on, is one line on standard error and
+# exit 2, with nothing made anywhere.
 #
-#   command_line.sh ZUZAREVE WORKDIR
+#   command_line.sh ZUZAREVE ZOBA WORKDIR
 set -eu
 
 zuzareve=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-work=$2
+zoba=$2
+work=$3
 rm -rf "$work"
 mkdir -p "$work/start" "$work/game"
-# The recovery journals go here, never into the real home.
-export XDG_STATE_HOME="$work/state"
+"$zoba" demo "$work/demo" >/dev/null
+# The recovery journals, the game folder used last and the menu's demo go here, never
+# into the real home.
+export XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
 : >"$work/game/notes.txt"
 cd "$work/start"
 # No window may open, whatever the test's surroundings.
@@ -57,6 +61,27 @@ if [ "$(id -u)" -ne 0 ]; then
 else
   echo "(a folder that cannot be read is not tried: root reads every folder)"
 fi
+
+# A real game folder, but no display: the window host fails to open before the start-up
+# makes the backup of the room file or the recovery folder.
+ls -A "$work/demo" >"$work/demo-before.txt"
+refused "$work/demo" "no display to open the window on"
+ls -A "$work/demo" | cmp -s - "$work/demo-before.txt" || fail "no display: files made in the game folder: $(ls -A "$work/demo")"
+[ ! -e "$work/state" ] || fail "no display: the recovery folder was made"
+# The same in the game folder without a place: from a terminal (its current folder), and
+# without one (the menu's folders): one line, and neither a backup nor the menu's demo.
+cd "$work/demo"
+status=0
+script -qec "'$zuzareve'" /dev/null </dev/null >"$work/out.txt" || status=$?
+[ "$status" -eq 2 ] || fail "no display, from a terminal: exit status $status, not 2"
+grep -q "no display to open the window on" "$work/out.txt" || fail "no display, from a terminal: $(cat "$work/out.txt")"
+status=0
+"$zuzareve" </dev/null >"$work/out.txt" 2>"$work/err.txt" || status=$?
+[ "$status" -eq 2 ] || fail "no display, from the menu: exit status $status, not 2"
+grep -q "no display to open the window on" "$work/err.txt" || fail "no display, from the menu: $(cat "$work/err.txt")"
+ls -A "$work/demo" | cmp -s - "$work/demo-before.txt" || fail "no display: files made in the game folder: $(ls -A "$work/demo")"
+[ ! -e "$work/state" ] && [ ! -e "$work/data" ] || fail "no display: the state or data folder was made"
+cd "$work/start"
 
 status=0
 "$zuzareve" one two >/dev/null 2>&1 || status=$?

@@ -28,6 +28,9 @@ done
 
 desktop-file-validate "$share"/applications/*.desktop || fail "desktop-file-validate"
 grep -qx 'Exec=zuzareve %f' "$share"/applications/*.desktop || fail "the menu entry does not open a file"
+# A dock groups the window (whose class is the desktop id) with the entry of that name.
+entry=$(ls "$share"/applications/*.desktop)
+grep -qx "StartupWMClass=$(basename "$entry" .desktop)" "$entry" || fail "the menu entry names another window class"
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml || fail "appstreamcli validate"
 
 # Both pages render without a warning; each says what the issue asks of it.

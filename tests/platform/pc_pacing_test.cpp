@@ -14,6 +14,7 @@ namespace {
 // A host whose clock moves only when the program sleeps, with input queued by the test.
 class FakeHost final : public Host {
  public:
+  void Open() override {}
   void PollEvents(std::vector<InputEvent>& events) override {
     events.insert(events.end(), queued.begin(), queued.end());
     queued.clear();

@@ -13,6 +13,7 @@ namespace {
 
 class QuietHost final : public Host {
  public:
+  void Open() override {}
   void PollEvents(std::vector<InputEvent>& events) override {
     if (!keys.empty()) {
       events.push_back(keys.front());

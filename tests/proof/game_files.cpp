@@ -6,7 +6,7 @@
 #include "data/room_file.h"
 #include "data/room_image.h"
 #include "data/room_tables.h"
-#include "tools/zoba/demo_folder.h"
+#include "tools/zoba/demo/demo_folder.h"
 
 namespace proof_testing {
 

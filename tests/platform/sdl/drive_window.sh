@@ -1,9 +1,46 @@
-# Sourced by the window tests: the user's hands on the window of zuzareve. The caller
-# sets zuzareve, zoba, work (the test's folder), game (the game folder) and mode (1 or 2:
-# the display mode chosen on the title screen), and starts the virtual display.
+# Sourced by every window test (bash): the set-up they share, and the user's hands on the
+# window of zuzareve.
+#
+#   begin_window_test ZUZAREVE ZOBA WORKDIR [GAME]
+#
+# sets zuzareve, zoba and work (the test's folder, made empty) as absolute paths and game
+# ($work/GAME, by default $work/game) to a demo game folder, keeps the recovery journals
+# and the game folder used last in $work/state and the menu's demo in $work/data, starts the virtual display and stops the program at the exit. The
+# caller sets mode (1 or 2: the display mode chosen on the title screen) where it enters
+# the editor. From here on, a command that fails ends the test with its place and its
+# text, what the screen showed and what the program wrote.
+
+. "$(dirname "${BASH_SOURCE[0]}")/virtual_display.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/window_geometry.sh"
+
+set -eEu
+trap 'command_failed $? "$BASH_COMMAND" "${BASH_SOURCE[0]##*/}" "$LINENO"' ERR
+
+absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
+
+begin_window_test() {
+  zuzareve=$(absolute "$1")
+  zoba=$(absolute "$2")
+  work=$(absolute "$3")
+  rm -rf "$work"
+  mkdir -p "$work"
+  game=$work/${4:-game}
+  export XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data"
+  "$zoba" demo "$game" >/dev/null
+  start_virtual_display "$work"
+  program=
+  stop_at_exit '[ -n "$program" ] && kill "$program" 2>/dev/null || true'
+}
+
+command_failed() {
+  fail "$3 line $4: '$2' failed with exit status $1"
+}
 
 fail() {
+  # What fails while the failure is told must not be told again.
+  trap - ERR
   echo "FAIL: $*" >&2
+  [ -n "${work:-}" ] || exit 1
   [ -n "${WIDTH:-}" ] && import -window root "$work/failure.png" 2>/dev/null && echo "the screen: $work/failure.png" >&2
   echo "--- zuzareve's standard output:" >&2
   cat "$work/stdout.txt" >&2 2>/dev/null || true
@@ -110,11 +147,12 @@ tile_other_than() {
   done
 }
 
-# Starts zuzareve in the game folder, waits for its window and gives it the keyboard, as
+# Starts zuzareve in the game folder (named: without a terminal, no place is the game
+# folder used last), waits for its window and gives it the keyboard, as
 # a window manager does for a new window.
 open_window() {
   # The graphics and display libraries keep some memory until the process ends.
-  (cd "$game" && ASAN_OPTIONS=detect_leaks=0 exec "$zuzareve" >"$work/stdout.txt" 2>"$work/stderr.txt") &
+  (cd "$game" && ASAN_OPTIONS=detect_leaks=0 exec "$zuzareve" "$game" >"$work/stdout.txt" 2>"$work/stderr.txt") &
   program=$!
   focus_program_window
   window_geometry "$window"

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # The real window under a virtual display, driven like a user: past the title screen
 # into a display mode, a tile chosen for each button, two cells painted, saved, quit.
 # Then the room file differs from the demo's in exactly those two cells.
@@ -9,38 +9,21 @@
 # With kill, the two cells are painted in room 3 and the program is killed with SIGKILL
 # instead of saving; the next start (zoba play) brings them back unsaved and S saves them.
 # Exits 77 (skipped) when the virtual display or the input tools are missing.
-set -eu
-
-. "$(dirname "$0")/virtual_display.sh"
-. "$(dirname "$0")/window_geometry.sh"
 . "$(dirname "$0")/drive_window.sh"
 require_tools Xvfb xdotool xwininfo import convert
 
-absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
-zuzareve=$(absolute "$1")
-zoba=$(absolute "$2")
 mode=$3
-work=$(absolute "$4")
-killed=${5:-}
-room=1
-[ -n "$killed" ] && room=3
-
-rm -rf "$work"
-mkdir -p "$work"
-game=$work/game
-# The recovery journal goes here, never into the real home.
-export XDG_STATE_HOME="$work/state"
-"$zoba" demo "$game" >/dev/null
-# The demo's rooms, kept beside them for the comparison at the end.
-cp "$game/ZOBA.ROO" "$game/DEMO.ROO"
-
 case $mode in
   1 | 2) ;;
   *) echo "MODE is 1 or 2" >&2; exit 2 ;;
 esac
-start_virtual_display "$work"
-program=
-stop_at_exit '[ -n "$program" ] && kill "$program" 2>/dev/null || true'
+killed=${5:-}
+room=1
+[ -n "$killed" ] && room=3
+
+begin_window_test "$1" "$2" "$4"
+# The demo's rooms, kept beside them for the comparison at the end.
+cp "$game/ZOBA.ROO" "$game/DEMO.ROO"
 
 open_window
 enter_editor

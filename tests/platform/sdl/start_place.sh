@@ -1,56 +1,56 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Where zuzareve works, under a virtual display: started in another folder with a game
 # folder (a name with a blank) or its ZOBA.ROO, it opens that game, and Esc on the title
 # screen quits with the quit screen, exit 0; the folder it was started in gets no file.
-# Started with no terminal in an empty folder, it shows the missing-file report in a
-# message box, and exits 53 once the box is closed.
+# Started without a terminal and without a place, as a desktop menu starts it, it opens
+# the game folder used last, and the first time a demo game folder of its own; from a
+# terminal, no place is the current folder. Started with no terminal in an empty folder,
+# it shows the missing-file report in a message box, and exits 53 once the box is
+# closed. Its window's class is the menu entry's desktop id, so that a dock groups the
+# two.
 #
-#   start_place.sh ZUZAREVE ZOBA WORKDIR
-set -eu
-
-. "$(dirname "$0")/virtual_display.sh"
+#   DESKTOP_ID=ID start_place.sh ZUZAREVE ZOBA WORKDIR
 . "$(dirname "$0")/drive_window.sh"
-require_tools Xvfb xdotool xwininfo import setsid
+require_tools Xvfb xdotool xwininfo xprop import setsid script
 
-absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
-zuzareve=$(absolute "$1")
-zoba=$(absolute "$2")
-work=$(absolute "$3")
-
-rm -rf "$work"
+begin_window_test "$1" "$2" "$3" "My Game"
 mkdir -p "$work/elsewhere" "$work/empty"
-# The recovery journals go here, never into the real home.
-export XDG_STATE_HOME="$work/state"
-game="$work/My Game"
-"$zoba" demo "$game" >/dev/null
-
-start_virtual_display "$work"
-program=
-stop_at_exit '[ -n "$program" ] && kill "$program" 2>/dev/null || true'
 
 # The graphics and display libraries keep some memory until the process ends.
 ASAN_OPTIONS=detect_leaks=0
 export ASAN_OPTIONS
 
+# Runs the command line in the folder elsewhere, quits on the title screen and checks
+# that zuzareve worked in the game folder $1: the backup made there, nothing elsewhere.
 quit_on_title() {
-  (cd "$work/elsewhere" && exec "$zuzareve" "$1" >"$work/stdout.txt" 2>"$work/stderr.txt") &
+  opened=$1
+  shift
+  (cd "$work/elsewhere" && exec "$@" </dev/null >"$work/stdout.txt" 2>"$work/stderr.txt") &
   program=$!
   focus_program_window
+  class=$(xprop -id "$window" WM_CLASS)
+  [ "$class" = "WM_CLASS(STRING) = \"$DESKTOP_ID\", \"$DESKTOP_ID\"" ] || fail "the window's class: $class"
   # The first key ends the title's marquee, Esc on the menu quits.
   press_until_end Escape
-  wait_for_end "after Esc on the title screen of $1"
-  [ "$status" -eq 0 ] || fail "exit status $status for $1"
-  grep -q "Feel free to send suggestions or report bugs to:" "$work/stdout.txt" || fail "no quit screen for $1"
+  wait_for_end "after Esc on the title screen of $*"
+  [ "$status" -eq 0 ] || fail "exit status $status for $*"
+  grep -q "Feel free to send suggestions or report bugs to:" "$work/stdout.txt" || fail "no quit screen for $*"
   [ -z "$(ls -A "$work/elsewhere")" ] || fail "the start folder got files: $(ls -A "$work/elsewhere")"
-  [ -s "$game/ZOBAROO.BAK" ] || fail "no backup in the game folder for $1"
-  rm "$game/ZOBAROO.BAK"
+  [ -s "$opened/ZOBAROO.BAK" ] || fail "no backup in $opened for $*"
+  rm "$opened/ZOBAROO.BAK"
 }
 
-quit_on_title "$game"
-quit_on_title "$game/ZOBA.ROO"
+# The first start from the menu: a new session without a terminal, no place.
+quit_on_title "$XDG_DATA_HOME/zuzareve/demo" setsid "$zuzareve"
+quit_on_title "$game" "$zuzareve" "$game"
+quit_on_title "$game" "$zuzareve" "$game/ZOBA.ROO"
+# The menu now opens the game folder used last.
+quit_on_title "$game" setsid "$zuzareve"
+# A terminal of its own in the game folder, no place.
+quit_on_title "$game" script -qec "cd '$game' && exec '$zuzareve'" /dev/null
 
 # No terminal: a new session, standard input, output and error files.
-(cd "$work/empty" && exec setsid "$zuzareve" </dev/null >"$work/stdout.txt" 2>"$work/stderr.txt") &
+(cd "$work/empty" && exec setsid "$zuzareve" "$work/empty" </dev/null >"$work/stdout.txt" 2>"$work/stderr.txt") &
 program=$!
 # The box's title is in UTF-8, which xdotool's name search does not read; of the windows
 # so named, the box is the one that is shown.
@@ -76,4 +76,4 @@ wait_for_end "after the message box was closed"
 grep -q "aren't detected" "$work/stdout.txt" || fail "no missing-file report on standard output"
 # As at every start without a room file: the empty backup stays, the room file goes.
 [ "$(ls -A "$work/empty")" = ZOBAROO.BAK ] || fail "the empty folder holds: $(ls -A "$work/empty")"
-echo "ok: both places opened, the message box: $work/message-box.png"
+echo "ok: both places, the menu's demo and last game folder and the terminal's folder opened, the message box: $work/message-box.png"

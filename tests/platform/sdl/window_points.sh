@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # The window as people use it, under a window manager (openbox) on a virtual display, in
 # the 16-colour mode:
 # - sharp at every size: under twice the picture's size, odd sizes and large ones, every
@@ -9,31 +9,13 @@
 # - the close button while the prompt asks is a quit request: "y" saves and quits.
 #
 #   window_points.sh ZUZAREVE ZOBA WORKDIR
-set -eu
-
-. "$(dirname "$0")/virtual_display.sh"
-. "$(dirname "$0")/window_geometry.sh"
 . "$(dirname "$0")/drive_window.sh"
 require_tools Xvfb xdotool xwininfo import convert md5sum
 
-absolute() { echo "$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"; }
-zuzareve=$(absolute "$1")
-zoba=$(absolute "$2")
-work=$(absolute "$3")
 mode=1
-
-rm -rf "$work"
-mkdir -p "$work"
-game=$work/game
-# The recovery journal goes here, never into the real home.
-export XDG_STATE_HOME="$work/state"
-"$zoba" demo "$game" >/dev/null
+begin_window_test "$1" "$2" "$3"
 cp "$game/ZOBA.ROO" "$game/DEMO.ROO"
-
-start_virtual_display "$work"
 start_window_manager "$work"
-program=
-stop_at_exit '[ -n "$program" ] && kill "$program" 2>/dev/null || true'
 open_window
 enter_editor
 

@@ -1,0 +1,72 @@
+# zz_compile_headers_alone(): compiles every header of each folder of the stack on its
+# own, with the include folders and definitions of that folder's targets. A header that
+# does not compile by itself fails the build, and the compiler's dependency output of each
+# one tells what that header reaches, even a header that only a folder above includes or
+# that nothing includes yet: scripts/check_layers.sh reads it. Folders beside the stack
+# (tests, bench, fuzz) are left out.
+set(ZZ_HEADER_PATTERNS *.h *.hh *.hpp *.hxx)
+
+# Whether a header lies in a folder below `folder` that is a build folder of its own (a
+# host), whether or not this build takes it.
+function(zz_in_build_folder_below folder header result)
+  get_filename_component(place ${header} DIRECTORY)
+  set(${result} FALSE PARENT_SCOPE)
+  while(NOT place STREQUAL folder)
+    if(EXISTS ${place}/CMakeLists.txt)
+      set(${result} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    get_filename_component(place ${place} DIRECTORY)
+  endwhile()
+endfunction()
+
+function(zz_compile_folder_headers_alone folder)
+  get_directory_property(targets DIRECTORY ${folder} BUILDSYSTEM_TARGETS)
+  list(FILTER targets EXCLUDE REGEX "^zz_headers_alone_")
+  set(patterns ${ZZ_HEADER_PATTERNS})
+  list(TRANSFORM patterns PREPEND ${folder}/)
+  # With the folders below that are no build folders of their own (a tool's rooms).
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
+  set(headers)
+  foreach(header IN LISTS found)
+    zz_in_build_folder_below(${folder} ${header} elsewhere)
+    if(NOT elsewhere)
+      list(APPEND headers ${header})
+    endif()
+  endforeach()
+  if(NOT targets OR NOT headers)
+    return()
+  endif()
+  file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${folder})
+  string(MAKE_C_IDENTIFIER "zz_headers_alone_${relative}" library)
+  set(units)
+  foreach(header IN LISTS headers)
+    file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${header})
+    set(unit ${PROJECT_BINARY_DIR}/headers-alone/${name}.cpp)
+    file(CONFIGURE OUTPUT ${unit} CONTENT "#include \"${header}\"\n")
+    list(APPEND units ${unit})
+  endforeach()
+  add_library(${library} OBJECT ${units})
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      target_include_directories(${library} PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+      target_compile_definitions(${library} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+      # Headers made at build time come with their target.
+      add_dependencies(${library} ${target})
+    endif()
+  endforeach()
+endfunction()
+
+function(zz_compile_headers_alone)
+  set(pending ${PROJECT_SOURCE_DIR})
+  while(pending)
+    list(POP_FRONT pending folder)
+    get_directory_property(children DIRECTORY ${folder} SUBDIRECTORIES)
+    list(FILTER children EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/(tests|bench|fuzz)(/|$)")
+    list(APPEND pending ${children})
+    if(NOT folder STREQUAL PROJECT_SOURCE_DIR)
+      zz_compile_folder_headers_alone(${folder})
+    endif()
+  endwhile()
+endfunction()
