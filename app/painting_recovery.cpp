@@ -150,9 +150,8 @@ class Recovery {
 
   // NAME.KIND-N.journal beside this folder's journals.
   std::string SetAsideName(std::string_view kind, int n) const {
-    std::string first = data::JournalNameFor(roomFile_);
-    return first.substr(0, first.size() - kJournalEnd.size()) + "." + std::string(kind) + "-" +
-           std::to_string(n) + std::string(kJournalEnd);
+    return data::JournalStem(roomFile_) + "." + std::string(kind) + "-" + std::to_string(n) +
+           std::string(kJournalEnd);
   }
 
   std::string FreeName(std::string_view kind) {

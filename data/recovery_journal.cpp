@@ -201,13 +201,13 @@ namespace {
 
 constexpr std::string_view kJournalEnd = ".journal";
 
+}  // namespace
+
 std::string JournalStem(const std::string& roomFilePath) {
   std::array<char, 17> hex{};
   std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(PathHash(roomFilePath)));
   return ReadableFolderName(roomFilePath) + "-" + hex.data();
 }
-
-}  // namespace
 
 std::string JournalNameFor(const std::string& roomFilePath, int number) {
   std::string stem = JournalStem(roomFilePath);

@@ -68,6 +68,8 @@ std::variant<JournalContent, JournalDamage> ReadJournal(std::span<const std::uin
 // name and a hash of the whole real path, so each game folder has journals of its own;
 // each editor running in the folder writes its own, so they are numbered from 1.
 std::string JournalNameFor(const std::string& roomFilePath, int number = 1);
+// What every journal name of that room file begins with, set-aside ones too.
+std::string JournalStem(const std::string& roomFilePath);
 // The number of the journal of this name of that room file; none for another's, and
 // for one set aside.
 std::optional<int> JournalNumberOf(const std::string& name, const std::string& roomFilePath);

@@ -1,4 +1,4 @@
-#include "tools/zoba/rooms/cell_changes.h"
+#include "tools/zoba/folder/cell_changes.h"
 
 namespace zoba {
 
