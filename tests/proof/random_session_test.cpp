@@ -159,21 +159,21 @@ std::int64_t RunSession(std::uint64_t seed, Totals& totals) {
 }
 
 // Runs the sessions of the range that the environment asks for (proof_seeds.h).
-Totals RunSessions(const SeedRange& range) {
+Totals RunSessions(const std::string& what, const SeedRange& range) {
   Totals totals;
-  RunSeeds("random sessions", range, [&totals](std::uint64_t seed) { return RunSession(seed, totals); });
-  std::cout << totals.sessions << " sessions (" << totals.endedOnQuit << " ended on the quit screen, "
-            << totals.endedOnFullDisk << " on a full disk), " << totals.refreshes << " refreshes, "
-            << totals.counts.saves << " saves, " << totals.counts.roomChanges << " room changes, "
-            << totals.counts.paints << " paints, " << totals.counts.prompts << " prompts, "
-            << totals.counts.helpScreens << " help screens, " << totals.counts.takenBack
-            << " undos and redos; " << totals.counts.inColour16 << " sessions in 16 colours, "
-            << totals.counts.inColour4 << " in 4\n";
+  RunSeeds(what, range, [&totals](std::uint64_t seed) { return RunSession(seed, totals); });
+  std::cout << what << ": " << totals.sessions << " sessions (" << totals.endedOnQuit
+            << " ended on the quit screen, " << totals.endedOnFullDisk << " on a full disk), "
+            << totals.refreshes << " refreshes, " << totals.counts.saves << " saves, "
+            << totals.counts.roomChanges << " room changes, " << totals.counts.paints << " paints, "
+            << totals.counts.prompts << " prompts, " << totals.counts.helpScreens << " help screens, "
+            << totals.counts.takenBack << " undos and redos; " << totals.counts.inColour16
+            << " sessions in 16 colours, " << totals.counts.inColour4 << " in 4\n";
   return totals;
 }
 
 TEST(RandomSessions, EveryRoomHoldsWhatWasLastSavedForItAndNothingElseChanges) {
-  Totals totals = RunSessions({1, kFirstFillingSeed - 1, 1.0});
+  Totals totals = RunSessions("random sessions on a healthy disk", {1, kFirstFillingSeed - 1, 1.0});
   if (OnlyOneSeed()) return;
   // The sessions must have done what they are here to try.
   EXPECT_GT(totals.endedOnQuit, 0);
@@ -191,7 +191,8 @@ TEST(RandomSessions, EveryRoomHoldsWhatWasLastSavedForItAndNothingElseChanges) {
 // A disk that fills up in the middle of a cell that a save changes: the session ends in
 // the report of a full disk, or runs as on a healthy disk when it saves too little.
 TEST(RandomSessions, OnADiskThatFillsUpEveryCellIsOldOrNew) {
-  Totals totals = RunSessions({kFirstFillingSeed, kFirstKillSeed - 1, 0.25});
+  Totals totals =
+      RunSessions("random sessions on a filling disk", {kFirstFillingSeed, kFirstKillSeed - 1, 0.25});
   if (OnlyOneSeed()) return;
   EXPECT_GT(totals.endedOnFullDisk, 0);
   EXPECT_GT(totals.counts.saves, 0);
@@ -263,8 +264,8 @@ TEST(RandomSessions, AfterAKillTheRoomOnTheScreenComesBack) {
              return totals.refreshes - before;
            });
   if (OnlyOneSeed()) return;
-  std::cout << totals.sessions << " killed sessions, " << totals.refreshes << " refreshes, " << broughtBack
-            << " brought back unsaved painting\n";
+  std::cout << "killed random sessions: " << totals.sessions << " sessions, " << totals.refreshes
+            << " refreshes, " << broughtBack << " brought back unsaved painting\n";
   EXPECT_GT(broughtBack, 0);
 }
 

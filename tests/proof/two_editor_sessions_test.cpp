@@ -145,8 +145,8 @@ TEST(RandomSessions, TwoEditorsOnOneFolderKeepEveryPaintingInItsOwnRoom) {
   SeedsRun run = RunSeeds("two-editor random sessions", {kFirstTwoEditorSeed, 3'999'999, 0.125},
                           [&kills](std::uint64_t seed) { return RunTwoEditors(seed, kills); });
   if (OnlyOneSeed()) return;
-  std::cout << run.sessions << " two-editor sessions, " << run.refreshes << " refreshes, " << kills
-            << " kills\n";
+  std::cout << "two-editor random sessions: " << run.sessions << " sessions, " << run.refreshes
+            << " refreshes, " << kills << " kills\n";
   EXPECT_GT(kills, 0);
 }
 
