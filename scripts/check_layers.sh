@@ -14,7 +14,8 @@ source_root=$PWD
 build_root=$(cd "${1:-build-test}" && pwd)
 
 # Each folder, then the folders below it that its files may include besides their own.
-# "X/*" stands for every folder directly in X: the hosts in platform/.
+# "X/*" stands for every folder directly in X without a line of its own: the hosts in
+# platform/, the build's own folders of zoba.
 stack=(
   "platform:"
   "platform/headless: platform"
@@ -33,6 +34,9 @@ stack=(
   "tools/zoba/tiled: tools/zoba/rooms tools/zoba/demo tools/zoba/command_line tools/zoba/folder app editor draw data platform platform/headless"
   "tools/zoba/recovery: tools/zoba/command_line tools/zoba/folder app editor draw data platform platform/headless"
   "tools/zoba/play: tools/zoba/command_line tools/zoba/folder app editor draw data platform platform/headless"
+  # What the build makes for zoba (the embedded demo sources, the list of subcommands)
+  # stands above all of its families.
+  "tools/zoba/*: tools/zoba/* app editor draw data platform platform/headless"
 )
 table=$(printf '%s\n' "${stack[@]}")
 
