@@ -1,69 +1,13 @@
 #include "platform/headless/png_writer.h"
 
 #include <png.h>
-#include <sys/stat.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 #include <vector>
 
+#include "platform/headless/whole_file.h"
+
 namespace platform::headless {
-
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-using OpenPicture = std::unique_ptr<std::FILE, FileCloser>;
-
-// A picture goes to a file beside its place and takes that place only once all of it
-// is on the disk, so a full disk leaves no half a picture; a place that is no plain
-// file (a device, a pipe) is written as it is.
-std::string WritingPlace(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return path;
-  return path + ".partial";
-}
-
-// Every write of libpng went through the stream; the close says whether they all
-// reached the file.
-bool Closed(OpenPicture file, std::string& error) {
-  bool written = std::fflush(file.get()) == 0 && std::ferror(file.get()) == 0;
-  int flushError = errno;
-  if (std::fclose(file.release()) != 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  if (!written) error = std::strerror(flushError);
-  return written;
-}
-
-bool WritePicture(std::FILE* file, int widthPx, int heightPx, std::span<const std::uint8_t> pixels,
-                  std::span<const Rgb> palette, std::string& error, std::optional<std::uint8_t> clearColour);
-
-}  // namespace
-
-bool WriteIndexedPng(const std::string& path, int widthPx, int heightPx, std::span<const std::uint8_t> pixels,
-                     std::span<const Rgb> palette, std::string& error,
-                     std::optional<std::uint8_t> clearColour) {
-  std::string place = WritingPlace(path);
-  OpenPicture file(std::fopen(place.c_str(), "wb"));
-  if (!file) {
-    error = std::strerror(errno);
-    return false;
-  }
-  bool written = WritePicture(file.get(), widthPx, heightPx, pixels, palette, error, clearColour);
-  written = Closed(std::move(file), error) && written;
-  if (written && place != path && std::rename(place.c_str(), path.c_str()) != 0) {
-    error = std::strerror(errno);
-    written = false;
-  }
-  if (!written && place != path) std::remove(place.c_str());
-  return written;
-}
 
 namespace {
 
@@ -111,6 +55,17 @@ bool WritePicture(std::FILE* file, int widthPx, int heightPx, std::span<const st
 }
 
 }  // namespace
+
+bool WriteIndexedPng(const std::string& path, int widthPx, int heightPx, std::span<const std::uint8_t> pixels,
+                     std::span<const Rgb> palette, std::string& error,
+                     std::optional<std::uint8_t> clearColour) {
+  return WriteWholeFile(
+      path,
+      [&](std::FILE* file, std::string& writeError) {
+        return WritePicture(file, widthPx, heightPx, pixels, palette, writeError, clearColour);
+      },
+      error);
+}
 
 bool WriteScreenPng(const std::string& path, const Video& video, std::string& error) {
   std::vector<Rgb> palette;
