@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/moved_paintings.h"
+#include "app/set_aside_journals.h"
 #include "data/game_file_names.h"
 #include "data/recovery_journal.h"
 #include "data/room_file.h"
@@ -14,24 +16,6 @@
 namespace app {
 
 namespace {
-
-constexpr int kMostSetAside = 999;
-constexpr std::string_view kJournalEnd = ".journal";
-// The kind of the copy beside a journal that could not be emptied, so that later
-// starts leave it alone.
-constexpr std::string_view kLeftAlone = "unemptied";
-
-std::string CauseOf(const platform::RunTimeError& failure) {
-  return failure.Cause().empty() ? std::string(failure.what()) : failure.Cause();
-}
-
-std::optional<std::vector<std::uint8_t>> JournalBytes(platform::FileSystem& folder, const std::string& name) {
-  std::unique_ptr<platform::OsFile> file = folder.Open(name, platform::FileAccess::Read, false);
-  if (!file) return std::nullopt;
-  std::vector<std::uint8_t> bytes(file->Length());
-  bytes.resize(file->ReadAt(0, bytes));
-  return bytes;
-}
 
 // A journal of this folder that this start holds: no other running editor has it.
 struct HeldJournal {
@@ -43,7 +27,10 @@ struct HeldJournal {
 class Recovery {
  public:
   Recovery(Program& program, platform::FileSystem& folder, std::string roomFile)
-      : program_(program), folder_(folder), roomFile_(std::move(roomFile)) {}
+      : program_(program),
+        folder_(folder),
+        roomFile_(std::move(roomFile)),
+        setAside_(folder, roomFile_, program.pc) {}
 
   void Run() {
     std::vector<HeldJournal> held = HoldOwnJournals();
@@ -55,7 +42,7 @@ class Recovery {
       // One that cannot be written is left as it is: a journal is taken when needed.
       program_.journal.Adopt(spare_->name, std::move(spare_->hold), data::JournalContent{});
     }
-    TellMovedPaintings();
+    TellMovedPaintings(program_, folder_, roomFile_);
   }
 
  private:
@@ -84,22 +71,22 @@ class Recovery {
   }
 
   void Look(HeldJournal& journal) {
-    std::optional<std::vector<std::uint8_t>> bytes = JournalBytes(folder_, journal.name);
-    if (!bytes || CopyOf(*bytes, kLeftAlone)) return;
+    std::optional<std::vector<std::uint8_t>> bytes = platform::ReadAll(folder_, journal.name);
+    if (!bytes || setAside_.CopyOf(*bytes, SetAsideJournals::kLeftAlone)) return;
     if (bytes->empty()) {
       KeepAsSpare(journal);
       return;
     }
     std::variant<data::JournalContent, data::JournalDamage> read = data::ReadJournal(*bytes);
     if (const auto* damage = std::get_if<data::JournalDamage>(&read)) {
-      if (std::optional<std::string> aside = SetAside(journal.name, "damaged", *bytes))
+      if (std::optional<std::string> aside = setAside_.SetAside(journal.name, "damaged", *bytes))
         program_.pc.PrintLine("A damaged recovery journal (" + damage->reason + ") was set aside as " +
                               *aside + " (see zoba recover)");
       return;
     }
     const data::JournalContent& content = std::get<data::JournalContent>(read);
     if (content.start.roomFilePath != roomFile_) {
-      if (std::optional<std::string> aside = SetAside(journal.name, "damaged", *bytes))
+      if (std::optional<std::string> aside = setAside_.SetAside(journal.name, "damaged", *bytes))
         program_.pc.PrintLine("The recovery journal of " + content.start.roomFilePath + " was set aside as " +
                               *aside);
       return;
@@ -110,7 +97,7 @@ class Recovery {
       // Nothing is unsaved: the painting was saved before the journal could be emptied.
       KeepAsSpare(journal);
     } else if (!RoomStillFitsPainting(inFile, content)) {
-      if (std::optional<std::string> aside = SetAside(journal.name, "changed", *bytes))
+      if (std::optional<std::string> aside = setAside_.SetAside(journal.name, "changed", *bytes))
         program_.pc.PrintLine(
             "Room " + std::to_string(content.start.room) +
             " was not saved, but the room file has changed since; its painting was set aside as " + *aside +
@@ -137,60 +124,15 @@ class Recovery {
     try {
       folder_.Remove(broughtBack_->name);
     } catch (const platform::RunTimeError& failure) {
-      folder_.Replace(FreeName(kLeftAlone), broughtBackBytes_);
+      folder_.Replace(setAside_.FreeName(SetAsideJournals::kLeftAlone), broughtBackBytes_);
       program_.pc.PrintLine("The recovery journal " + folder_.HostPath() + "/" + broughtBack_->name +
-                            " cannot be emptied (" + CauseOf(failure) +
+                            " cannot be emptied (" + failure.Explanation() +
                             "); its painting goes on in a journal of its own, and it is left alone");
     }
   }
 
   void KeepAsSpare(HeldJournal& journal) {
     if (!spare_) spare_ = std::move(journal);
-  }
-
-  // NAME.KIND-N.journal beside this folder's journals.
-  std::string SetAsideName(std::string_view kind, int n) const {
-    return data::JournalStem(roomFile_) + "." + std::string(kind) + "-" + std::to_string(n) +
-           std::string(kJournalEnd);
-  }
-
-  std::string FreeName(std::string_view kind) {
-    std::vector<std::string> names = folder_.List();
-    for (int n = 1; n <= kMostSetAside; ++n) {
-      std::string aside = SetAsideName(kind, n);
-      if (std::find(names.begin(), names.end(), aside) == names.end()) return aside;
-    }
-    platform::Raise(platform::ErrorCode::TooManyFiles);
-  }
-
-  // A copy of these bytes of that kind is there already.
-  bool CopyOf(const std::vector<std::uint8_t>& bytes, std::string_view kind) {
-    std::vector<std::string> names = folder_.List();
-    for (int n = 1; n <= kMostSetAside; ++n) {
-      std::string aside = SetAsideName(kind, n);
-      if (std::find(names.begin(), names.end(), aside) == names.end()) return false;
-      if (JournalBytes(folder_, aside) == bytes) return true;
-    }
-    return false;
-  }
-
-  // The journal under the first free name of its kind, once: a journal that could not
-  // be removed after an earlier start set it aside is not copied again, and that
-  // start said so. Gives where it went, or nothing when there is nothing new to say.
-  std::optional<std::string> SetAside(const std::string& name, std::string_view kind,
-                                      const std::vector<std::uint8_t>& bytes) {
-    bool copied = !CopyOf(bytes, kind);
-    std::string aside = copied ? FreeName(kind) : "";
-    if (copied) folder_.Replace(aside, bytes);
-    try {
-      folder_.Remove(name);
-    } catch (const platform::RunTimeError& failure) {
-      if (!copied) return std::nullopt;
-      program_.pc.PrintLine("The recovery journal " + folder_.HostPath() + "/" + name +
-                            " cannot be removed (" + CauseOf(failure) + "); it is left alone");
-    }
-    if (!copied) return std::nullopt;
-    return folder_.HostPath() + "/" + aside;
   }
 
   // Each cell as the painting found it or as the painting left it: a save of this
@@ -221,39 +163,10 @@ class Recovery {
                           " was not saved; its painting is back. S saves it, n when leaving drops it.");
   }
 
-  // Painting kept for a room file that is no longer at its place (its folder moved or
-  // renamed, or the file renamed) and that began from this room file's cells: told,
-  // never applied; zoba recover lists and applies it.
-  void TellMovedPaintings() {
-    std::vector<std::string> names = folder_.List();
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-      if (!name.ends_with(kJournalEnd) || name.find(".damaged-") != std::string::npos) continue;
-      std::optional<data::JournalContent> moved = MovedPainting(name);
-      if (!moved) continue;
-      program_.pc.PrintLine("Room " + std::to_string(moved->start.room) + " has unsaved painting kept for " +
-                            moved->start.roomFilePath +
-                            ", which is no longer there; it fits this room file (see zoba recover)");
-    }
-  }
-
-  std::optional<data::JournalContent> MovedPainting(const std::string& name) {
-    std::optional<std::vector<std::uint8_t>> bytes = JournalBytes(folder_, name);
-    if (!bytes || bytes->empty()) return std::nullopt;
-    std::variant<data::JournalContent, data::JournalDamage> read = data::ReadJournal(*bytes);
-    const auto* content = std::get_if<data::JournalContent>(&read);
-    if (!content || content->changeRecords == 0 || content->cells.Cells() == content->start.base.Cells() ||
-        content->start.roomFilePath == roomFile_ || platform::IsFileAt(content->start.roomFilePath))
-      return std::nullopt;
-    data::RoomGrid inFile;
-    data::ReadRoom(program_.pc.Disk(), content->start.room, inFile);
-    if (inFile.Cells() != content->start.base.Cells()) return std::nullopt;
-    return *content;
-  }
-
   Program& program_;
   platform::FileSystem& folder_;
   std::string roomFile_;
+  SetAsideJournals setAside_;
   std::optional<HeldJournal> broughtBack_;
   data::JournalContent broughtBackContent_;
   std::vector<std::uint8_t> broughtBackBytes_;
@@ -274,7 +187,7 @@ void RecoverPainting(Program& program) {
   } catch (const platform::RunTimeError& failure) {
     // The journal never stops the editor; the room file is as it was.
     program.pc.PrintLine("The recovery journals in " + folder->HostPath() + " cannot be read (" +
-                         CauseOf(failure) + ")");
+                         failure.Explanation() + ")");
   }
 }
 

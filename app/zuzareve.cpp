@@ -23,8 +23,7 @@ namespace {
 // The line before the journal's line of a write that failed: the file and the
 // system's cause.
 std::string UnwrittenLine(const platform::RunTimeError& failure) {
-  std::string cause = failure.Cause().empty() ? std::string(failure.what()) : failure.Cause();
-  return failure.UnwrittenFile() + " could not be written: " + cause;
+  return failure.UnwrittenFile() + " could not be written: " + failure.Explanation();
 }
 
 // The report as it always is; one more line names the file a failed write was for,

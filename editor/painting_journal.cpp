@@ -36,8 +36,7 @@ void PaintingJournal::Lost(const platform::RunTimeError& failure) {
   if (!kept_) return;
   kept_ = false;
   lossTold_ = true;
-  Tell("cannot be written (" + (failure.Cause().empty() ? std::string(failure.what()) : failure.Cause()) +
-       "); painting is not kept until it can be");
+  Tell("cannot be written (" + failure.Explanation() + "); painting is not kept until it can be");
 }
 
 // The first journal of this folder that no other running editor holds and that holds

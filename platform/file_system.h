@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ class FileSystem {
   // The directory on the host, for programs started by the command shell.
   virtual std::string HostPath() const = 0;
 };
+
+// All the bytes of the file of that name; nothing when there is no such file.
+std::optional<std::vector<std::uint8_t>> ReadAll(FileSystem& folder, const std::string& name);
 
 // The files of one directory of the host.
 std::unique_ptr<FileSystem> MakeDirectoryFileSystem(std::string directory);

@@ -44,6 +44,9 @@ class RunTimeError : public std::exception {
   // The host's own words for the failure ("read-only file system"); empty when the
   // program raised it itself.
   const std::string& Cause() const { return cause_; }
+  // The host's words when it gave any, else the message: what a line says after the
+  // file it names.
+  std::string Explanation() const { return cause_.empty() ? std::string(what()) : cause_; }
   // The file a write failed on; empty for every other failure.
   const std::string& UnwrittenFile() const { return unwrittenFile_; }
   RunTimeError InWritingOf(std::string file) const;

@@ -13,14 +13,6 @@ namespace {
 
 constexpr std::string_view kJournalEnd = ".journal";
 
-std::optional<std::vector<std::uint8_t>> BytesOf(platform::FileSystem& state, const std::string& name) {
-  std::unique_ptr<platform::OsFile> file = state.Open(name, platform::FileAccess::Read, false);
-  if (!file) return std::nullopt;
-  std::vector<std::uint8_t> bytes(file->Length());
-  bytes.resize(file->ReadAt(0, bytes));
-  return bytes;
-}
-
 std::string Plural(int count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
@@ -52,7 +44,7 @@ bool KeptForAMovedFile(const data::JournalContent& content, const std::vector<st
 std::optional<KeptPainting> Kept(platform::FileSystem& state, const std::string& name,
                                  const std::string& roomFile,
                                  const std::vector<std::uint8_t>& roomFileBytes) {
-  std::optional<std::vector<std::uint8_t>> bytes = BytesOf(state, name);
+  std::optional<std::vector<std::uint8_t>> bytes = platform::ReadAll(state, name);
   if (!bytes || bytes->empty()) return std::nullopt;
   std::variant<data::JournalContent, data::JournalDamage> read = data::ReadJournal(*bytes);
   bool ours = name.starts_with(data::JournalStem(roomFile) + ".");

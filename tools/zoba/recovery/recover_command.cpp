@@ -97,8 +97,7 @@ void WriteInto(const std::string& directory, const data::JournalContent& content
     data::WriteRoom(files, content.start.room, Applied(content, room));
     files.CloseAll();
   } catch (const platform::RunTimeError& error) {
-    throw ToolError(std::string(kRoomFileName) + ": " +
-                    (error.Cause().empty() ? error.what() : error.Cause()));
+    throw ToolError(std::string(kRoomFileName) + ": " + error.Explanation());
   }
 }
 
