@@ -8,6 +8,7 @@
 #include "app/credits.h"
 #include "data/game_file_names.h"
 #include "data/room_file.h"
+#include "platform/pc.h"
 #include "platform/run_time_error.h"
 
 namespace app {
@@ -45,7 +46,7 @@ ReportLines GeneralLines(int errorNumber) {
 
 ReportLines LinesFor(platform::Pc& pc, int errorNumber) {
   if (errorNumber == static_cast<int>(platform::ErrorCode::FileNotFound)) {
-    CloseRoomFileRemovingEmpty(pc.Disk());
+    CloseRoomFileRemovingEmpty(pc.UseDisk());
     return MissingFilesLines();
   }
   if (errorNumber == static_cast<int>(platform::ErrorCode::NoMouseDriver)) return NoMouseLines();
@@ -63,7 +64,7 @@ int ReportFatalError(platform::Pc& pc, int errorNumber, const ReportListener& on
     pc.PrintLine(line);
     report += line + '\n';
   }
-  pc.Disk().CloseAll();
+  pc.UseDisk().CloseAll();
   if (onReport) onReport(report);
   return errorNumber;
 }

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/pc.h"
+namespace platform {
+class Pc;
+}  // namespace platform
 
 namespace app {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/program.h"
 #include "app/zuzareve.h"
 #include "data/game_file_names.h"
 #include "data/room_file.h"
@@ -30,6 +31,8 @@ HeadlessMachine::HeadlessMachine(std::unique_ptr<platform::FileSystem> disk,
           {mouseInstalled_, options_.comspec, options_.pacing}),
       program_(std::make_unique<Program>(pc_, options_.keeping)) {}
 
+HeadlessMachine::~HeadlessMachine() = default;
+
 int HeadlessMachine::Run() {
   int status = RunZuzareve(*program_);
   EndRun();
@@ -48,7 +51,7 @@ bool HeadlessMachine::RunPart(const std::function<void(Program&)>& part) {
 }
 
 void HeadlessMachine::EnterEditor(editor::DisplayChoice choice) {
-  pc_.Disk().OpenForBytes(data::kRoomFileName, data::kRoomFileNumber);
+  pc_.UseDisk().OpenForBytes(data::kRoomFileName, data::kRoomFileNumber);
   pc_.MouseCall(platform::mouse_function::kReset);
   editor::EnterScreenMode(program_->screen, editor::ProfileFor(choice));
   app::EnterEditor(*program_, choice);

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/program.h"
+#include "app/zuzareve.h"
 #include "editor/display_profile.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_host.h"
@@ -15,6 +15,8 @@
 #include "platform/pc.h"
 
 namespace app {
+
+struct Program;
 
 // What a headless run takes besides its disk and its script.
 struct HeadlessOptions {
@@ -38,6 +40,7 @@ class HeadlessMachine {
  public:
   HeadlessMachine(std::unique_ptr<platform::FileSystem> disk, platform::headless::PlayScript script,
                   HeadlessOptions options = {});
+  ~HeadlessMachine();
   HeadlessMachine(const HeadlessMachine&) = delete;
   HeadlessMachine& operator=(const HeadlessMachine&) = delete;
 

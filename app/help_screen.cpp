@@ -2,24 +2,16 @@
 
 #include <string>
 
+#include "app/program.h"
 #include "data/game_file_names.h"
 
 namespace app {
-
-namespace {
-
-void WaitForKeyOrClose(platform::Pc& pc) {
-  while (pc.PollKey().empty() && !pc.CloseRequested()) {
-  }
-}
-
-}  // namespace
 
 void ShowHelp(Program& program, const editor::DisplayProfile& profile) {
   program.pc.SetTextScreen();
   program.pc.RunShellCommand(std::string("TYPE ") + data::kHelpFileName + " |MORE");
   program.pc.PrintLine("-- Press Any Key --");
-  WaitForKeyOrClose(program.pc);
+  program.pc.WaitForKeyOrClose();
   editor::EnterScreenMode(program.screen, profile);
   program.editor.choiceFramesFlag = true;
   program.editor.keepBufferFlag = true;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "app/program.h"
 #include "editor/display_profile.h"
 
 namespace app {
+
+struct Program;
 
 // The help text, paged by the command shell on the text screen, then "-- Press Any
 // Key --" and a key; back in the profile's mode, with the choice frames flagged and

@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
   CLI::App line{"Edit the 25 rooms of a game folder's room file ZOBA.ROO in a window.", "zuzareve"};
   std::string place;
   line.add_option("PLACE", place, "A game folder, or its room file ZOBA.ROO (default: the current folder)");
-  line.set_version_flag("--version", "zuzareve " + std::string(app::Version));
+  line.set_version_flag("--version",
+                        "zuzareve " + std::string(app::Version) + '\n' + std::string(app::CopyrightNotice));
   try {
     line.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -22,7 +22,7 @@ std::optional<data::JournalContent> MovedPainting(Program& program, platform::Fi
       content->start.roomFilePath == roomFile || platform::IsFileAt(content->start.roomFilePath))
     return std::nullopt;
   data::RoomGrid inFile;
-  data::ReadRoom(program.pc.Disk(), content->start.room, inFile);
+  data::ReadRoom(program.pc.UseDisk(), content->start.room, inFile);
   if (inFile.Cells() != content->start.base.Cells()) return std::nullopt;
   return *content;
 }

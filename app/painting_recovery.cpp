@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/moved_paintings.h"
+#include "app/program.h"
 #include "app/set_aside_journals.h"
 #include "data/game_file_names.h"
 #include "data/recovery_journal.h"
@@ -92,7 +93,7 @@ class Recovery {
       return;
     }
     data::RoomGrid inFile;
-    data::ReadRoom(program_.pc.Disk(), content.start.room, inFile);
+    data::ReadRoom(program_.pc.UseDisk(), content.start.room, inFile);
     if (content.changeRecords == 0 || inFile.Cells() == content.cells.Cells()) {
       // Nothing is unsaved: the painting was saved before the journal could be emptied.
       KeepAsSpare(journal);
@@ -178,7 +179,7 @@ class Recovery {
 void RecoverPainting(Program& program) {
   platform::FileSystem* folder = program.keeping.stateFolder;
   if (folder == nullptr) return;
-  platform::Files& files = program.pc.Disk();
+  platform::Files& files = program.pc.UseDisk();
   std::string roomFile =
       platform::RealPath(files.System().HostPath() + "/" + files.ResolveName(data::kRoomFileName));
   program.journal = editor::PaintingJournal({folder, roomFile, program.keeping.terminal});

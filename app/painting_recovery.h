@@ -1,8 +1,10 @@
 #pragma once
 
-#include "app/program.h"
+#include <string>
 
 namespace app {
+
+struct Program;
 
 // Opens this game folder's recovery journal once the room file is open, before the
 // title screen. Unsaved painting it holds of a room the room file still holds as the

@@ -6,6 +6,7 @@
 #include "draw/tile_set.h"
 #include "editor/display_profile.h"
 #include "editor/editor_state.h"
+#include "editor/painting_journal.h"
 #include "editor/session.h"
 #include "platform/pc.h"
 

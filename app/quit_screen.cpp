@@ -5,12 +5,13 @@
 #include "app/build_settings.h"
 #include "app/credits.h"
 #include "data/room_file.h"
+#include "platform/pc.h"
 #include "platform/run_time_error.h"
 
 namespace app {
 
 void ShowQuitScreen(platform::Pc& pc) {
-  pc.Disk().CloseFile(data::kRoomFileNumber);
+  pc.UseDisk().CloseFile(data::kRoomFileNumber);
   pc.SetTextScreen();
   pc.PrintLine(kQuitCredit);
   pc.PrintLine("Feel free to send suggestions or report bugs to:");
@@ -18,7 +19,7 @@ void ShowQuitScreen(platform::Pc& pc) {
   pc.PrintLine("");
   pc.PrintLine("Or pay a visit to our site at:");
   pc.PrintLine(std::string(WebAddress));
-  pc.Disk().CloseAll();
+  pc.UseDisk().CloseAll();
   throw platform::ProgramEnd{0};
 }
 

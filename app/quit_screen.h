@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/pc.h"
+namespace platform {
+class Pc;
+}  // namespace platform
 
 namespace app {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/program.h"
 #include "data/font_file.h"
 #include "data/game_file_names.h"
 #include "data/room_backup.h"
@@ -12,7 +13,7 @@ namespace app {
 
 void StartUp(Program& program) {
   platform::Pc& pc = program.pc;
-  platform::Files& files = pc.Disk();
+  platform::Files& files = pc.UseDisk();
   files.OpenForBytes(data::kRoomFileName, data::kRoomFileNumber);
   data::OpenBackup(files);
   if (files.FileLength(data::kRoomFileNumber) == 0) platform::Raise(platform::ErrorCode::FileNotFound);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/program.h"
-
 namespace app {
+
+struct Program;
 
 // Opens the room file for the whole run, refuses an empty one, makes the backup when
 // it is missing or empty, reads the font, sets the editor's start values and resets

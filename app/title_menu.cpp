@@ -6,6 +6,7 @@
 
 #include "app/build_settings.h"
 #include "app/credits.h"
+#include "app/program.h"
 #include "draw/draw_commands.h"
 #include "draw/draw_text.h"
 

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "app/program.h"
+namespace draw {
+class Screen;
+}  // namespace draw
 
 namespace app {
+
+struct Program;
 
 // The menu over the title picture, all that stays still: the mode choice, the contact
 // and credit lines, the title word and the figure, whose eyes are first drawn in colour 1.

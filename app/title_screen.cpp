@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/program.h"
 #include "app/title_menu.h"
 #include "data/game_file_names.h"
 #include "draw/draw_text.h"
@@ -56,7 +57,7 @@ bool TakeCloseRequest(platform::Pc& pc) {
 void ShowTitlePicture(Program& program) {
   program.screen.SetGraphicsMode(platform::ScreenMode::Colour4);
   program.screen.SelectPalette(0);
-  draw::LoadMemoryImage(program.pc.Disk(), data::kTitlePictureFileName, program.pc.Display());
+  draw::LoadMemoryImage(program.pc.UseDisk(), data::kTitlePictureFileName, program.pc.Display());
   program.screen.DrawBox(63, 97, 259, 118, 1);
 }
 

@@ -2,10 +2,11 @@
 
 #include <optional>
 
-#include "app/program.h"
 #include "editor/display_profile.h"
 
 namespace app {
+
+struct Program;
 
 // The title picture with its running line until a key is pressed, then the menu until
 // "1" (the 16-colour mode, switched to at once) or "2" (the 4-colour mode, the title

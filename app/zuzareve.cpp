@@ -76,7 +76,7 @@ void EnterEditor(Program& program, editor::DisplayChoice choice) {
   program.profile = editor::ProfileFor(choice);
   program.editor.Choice(editor::kLeftButtonState).frameColour = program.profile.leftFrameColour;
   program.editor.Choice(editor::kRightButtonState).frameColour = program.profile.rightFrameColour;
-  draw::BuildTileSet(program.screen, program.pc.Disk(), program.profile.tileSheetFile,
+  draw::BuildTileSet(program.screen, program.pc.UseDisk(), program.profile.tileSheetFile,
                      program.profile.crossColour, program.tiles);
 }
 
@@ -98,7 +98,7 @@ int RunZuzareve(Program& program, const ReportListener& onReport) {
   } catch (const platform::ProgramEnd& end) {
     return end.exitStatus;
   } catch (const platform::HostStopped& stopped) {
-    pc.Disk().CloseAll();
+    pc.UseDisk().CloseAll();
     return stopped.exitStatus;
   }
 }

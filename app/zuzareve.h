@@ -4,8 +4,11 @@
 
 #include "app/fatal_error_report.h"
 #include "editor/display_profile.h"
-#include "platform/file_system.h"
-#include "platform/pc.h"
+
+namespace platform {
+class FileSystem;
+class Pc;
+}  // namespace platform
 
 namespace app {
 

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/headless_machine.h"
+#include "app/program.h"
 #include "data/game_file_names.h"
 #include "data/room_file.h"
 #include "draw/image_block.h"
@@ -81,12 +81,14 @@ class BenchFolder {
 };
 
 // The editor after the display-mode choice, as the real start leaves it, on a headless
-// host whose script never runs out; input is what the script gives at its start.
+// host whose script never runs out; input is what the script gives at its start. The
+// passes are paced at every refresh: a settled pass would otherwise wait for input that
+// never comes, past the script's end.
 class BenchEditor {
  public:
   BenchEditor(platform::ScreenMode mode, std::vector<platform::headless::TimedAction> input)
       : folder_(mode),
-        machine_(platform::MakeDirectoryFileSystem(folder_.Path()), Script(std::move(input))),
+        machine_(platform::MakeDirectoryFileSystem(folder_.Path()), Script(std::move(input)), EveryRefresh()),
         session_(machine_.State().EditorSession()) {
     for (int i = 0; i < draw::GlyphTable::kLetterCount; ++i)
       machine_.State().glyphs.SetLetter(i, "r4d4l4u4br6");
@@ -97,10 +99,18 @@ class BenchEditor {
   editor::Session& Session() { return session_; }
 
  private:
+  static app::HeadlessOptions EveryRefresh() {
+    app::HeadlessOptions options;
+    options.pacing = platform::Pacing::EveryRefresh;
+    return options;
+  }
+
   static platform::headless::PlayScript Script(std::vector<platform::headless::TimedAction> input) {
     platform::headless::PlayScript script;
     script.actions = std::move(input);
-    script.lastRefresh = std::numeric_limits<std::int64_t>::max() / 4;
+    // A year of refreshes: longer than any run, and its end's time still fits the clock's
+    // microseconds.
+    script.lastRefresh = std::int64_t{70} * 3600 * 24 * 365;
     return script;
   }
 
@@ -161,7 +171,7 @@ void TileSetBuild(benchmark::State& state) {
   editor::Session& session = editor.Session();
   draw::TileSet tiles;
   for (auto _ : state) {
-    draw::BuildTileSet(session.screen, session.pc.Disk(), session.profile.tileSheetFile,
+    draw::BuildTileSet(session.screen, session.pc.UseDisk(), session.profile.tileSheetFile,
                        session.profile.crossColour, tiles);
     benchmark::DoNotOptimize(tiles.composed.data());
   }

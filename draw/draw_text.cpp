@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "draw/draw_commands.h"
+#include "draw/glyph_table.h"
+#include "draw/screen.h"
 
 namespace draw {
 

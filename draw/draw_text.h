@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "draw/glyph_table.h"
-#include "draw/screen.h"
-
 namespace draw {
+
+class GlyphTable;
+class Screen;
 
 // Writes text in the game's vector font, 6 pixels a character, the first cell's
 // top-left corner at (x, y). Capitals look like small letters; a character without a

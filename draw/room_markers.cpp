@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "draw/grid_geometry.h"
+#include "draw/screen.h"
+#include "draw/tile_set.h"
 
 namespace draw {
 

@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "draw/screen.h"
-#include "draw/tile_set.h"
-
 namespace draw {
+
+class Screen;
+struct TileSet;
 
 inline constexpr int kFirstMarkerSlot = 10;
 inline constexpr int kSecondMarkerSlot = 7;

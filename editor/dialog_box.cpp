@@ -1,6 +1,8 @@
 #include "editor/dialog_box.h"
 
+#include "draw/screen.h"
 #include "editor/mouse.h"
+#include "platform/pc.h"
 
 namespace editor {
 

@@ -7,9 +7,11 @@
 #include "data/room_file.h"
 #include "editor/dialog_box.h"
 #include "editor/editor_screen.h"
+#include "editor/editor_state.h"
 #include "editor/mouse.h"
 #include "editor/room_change.h"
 #include "editor/room_edits.h"
+#include "platform/pc.h"
 
 namespace editor {
 
@@ -46,14 +48,6 @@ AfterDialog RedrawSameRoom(Session& session) {
   HideCursor(session.pc);
   FullRedraw(session);
   return AfterDialog::EditorLoop;
-}
-
-// The click on the menu's save entry may still be held: that same click must not
-// close the confirmation. The driver is read once a refresh while it waits.
-void WaitForButtonsUp(Session& session) {
-  while (ReadMouse(session.pc).buttons != 0) {
-    if (session.pc.CloseRequested()) return;
-  }
 }
 
 // A press or a key ends the wait, and so does the window's close button, as its key; the
@@ -124,11 +118,13 @@ AfterDialog CarryOutPendingAction(Session& session) {
 }
 
 AfterDialog SaveCurrentRoom(Session& session) {
-  data::WriteRoom(session.pc.Disk(), session.state.currentRoom, session.state.roomGrid);
+  data::WriteRoom(session.pc.UseDisk(), session.state.currentRoom, session.state.roomGrid);
   RoomInFile(session);
   session.state.dirtyFlag = false;
   DrawDialogBox(session, kConfirmationTexts);
-  WaitForButtonsUp(session);
+  // The click on the menu's save entry may still be held: that same click must not
+  // close the confirmation.
+  session.pc.WaitForButtonsUp();
   WaitForKeyOrClick(session);
   return CarryOutPendingAction(session);
 }

@@ -1,6 +1,7 @@
 #include "editor/display_profile.h"
 
 #include "data/game_file_names.h"
+#include "draw/screen.h"
 
 namespace editor {
 

@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "draw/screen.h"
 #include "platform/video.h"
+
+namespace draw {
+class Screen;
+}  // namespace draw
 
 namespace editor {
 

@@ -9,11 +9,16 @@
 #include "data/room_tables.h"
 #include "draw/grid_geometry.h"
 #include "draw/room_markers.h"
+#include "draw/screen.h"
+#include "draw/tile_set.h"
 #include "editor/dialogs.h"
+#include "editor/editor_state.h"
 #include "editor/mouse.h"
+#include "editor/painting_journal.h"
 #include "editor/palette.h"
 #include "editor/room_edits.h"
 #include "platform/keyboard.h"
+#include "platform/pc.h"
 
 namespace editor {
 
@@ -56,7 +61,8 @@ constexpr auto kKeyTable = std::to_array<KeyAction>({
     {"\x19"sv, Action::Redo},
 });
 // An empty key is what PollKey returns when no key waits: no row may match it.
-static_assert(std::ranges::none_of(kKeyTable, [](const KeyAction& row) { return row.key.empty(); }));
+static_assert(std::none_of(kKeyTable.begin(), kKeyTable.end(),
+                           [](const KeyAction& row) { return row.key.empty(); }));
 
 // The first area that holds the pointer wins; bounds inclusive.
 struct PointerArea {

@@ -7,10 +7,16 @@
 #include "data/room_tables.h"
 #include "draw/draw_commands.h"
 #include "draw/draw_text.h"
+#include "draw/glyph_table.h"
 #include "draw/grid_geometry.h"
+#include "draw/screen.h"
+#include "draw/tile_set.h"
+#include "editor/display_profile.h"
+#include "editor/editor_state.h"
 #include "editor/layout.h"
 #include "editor/palette.h"
 #include "editor/room_edits.h"
+#include "platform/pc.h"
 
 namespace editor {
 
@@ -96,7 +102,7 @@ void DrawLogo(Session& session) {
 void DrawRoom(Session& session) {
   EditorState& state = session.state;
   if (!state.keepBufferFlag) {
-    data::ReadRoom(session.pc.Disk(), state.currentRoom, state.roomGrid);
+    data::ReadRoom(session.pc.UseDisk(), state.currentRoom, state.roomGrid);
     RoomInFile(session);
   }
   DrawRoomGrid(session.screen, session.tiles, state.roomGrid, state.currentRoom);

@@ -2,6 +2,10 @@
 
 #include "editor/session.h"
 
+namespace data {
+class RoomGrid;
+}  // namespace data
+
 namespace editor {
 
 // Clears the screen and draws the sidebar, the logo, the palette and the room. The

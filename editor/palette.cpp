@@ -4,6 +4,9 @@
 
 #include "data/room_tables.h"
 #include "draw/grid_geometry.h"
+#include "draw/screen.h"
+#include "draw/tile_set.h"
+#include "editor/editor_state.h"
 
 namespace editor {
 

@@ -2,8 +2,10 @@
 
 #include "data/room_tables.h"
 #include "editor/editor_screen.h"
+#include "editor/editor_state.h"
 #include "editor/mouse.h"
 #include "editor/room_edits.h"
+#include "platform/pc.h"
 
 namespace editor {
 

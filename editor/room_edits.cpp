@@ -5,7 +5,12 @@
 #include "data/room_tables.h"
 #include "draw/grid_geometry.h"
 #include "draw/room_markers.h"
+#include "draw/screen.h"
+#include "draw/tile_set.h"
+#include "editor/editor_state.h"
 #include "editor/mouse.h"
+#include "editor/painting_journal.h"
+#include "platform/pc.h"
 
 namespace editor {
 

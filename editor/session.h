@@ -1,14 +1,20 @@
 #pragma once
 
-#include "draw/glyph_table.h"
-#include "draw/screen.h"
-#include "draw/tile_set.h"
-#include "editor/display_profile.h"
-#include "editor/editor_state.h"
-#include "editor/painting_journal.h"
-#include "platform/pc.h"
+namespace platform {
+class Pc;
+}  // namespace platform
+
+namespace draw {
+class GlyphTable;
+class Screen;
+struct TileSet;
+}  // namespace draw
 
 namespace editor {
+
+struct DisplayProfile;
+struct EditorState;
+class PaintingJournal;
 
 // What the editor works on; the program's entry owns all of it.
 struct Session {

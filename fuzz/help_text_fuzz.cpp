@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/headless_machine.h"
+#include "app/program.h"
 #include "data/game_file_names.h"
 #include "platform/headless/play_script.h"
 #include "platform/keyboard.h"

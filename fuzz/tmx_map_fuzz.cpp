@@ -1,10 +1,11 @@
-// Any bytes as a TMX map, its external tilesets our own: a room, or a MapFault that
-// names the cause, never anything else.
+// Any bytes as a TMX map, its external tilesets our own: a room, or faults that name
+// the cause, never anything else.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "tools/zoba/tiled/room_map_reader.h"
 #include "tools/zoba/tiled/tmx_reader.h"
 
 namespace {
@@ -24,9 +25,10 @@ std::string TilesetText(const std::string& source) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
-    zoba::RoomMap room =
-        zoba::ReadRoomMap(std::string_view(reinterpret_cast<const char*>(data), size), TilesetText);
-    if (room.room < 1 || room.room > 25) __builtin_trap();
+    zoba::TiledMap map =
+        zoba::ParseTmxMap(std::string_view(reinterpret_cast<const char*>(data), size), TilesetText);
+    zoba::MapReading room = zoba::ReadRoomMap(map, std::nullopt);
+    if (room.faults.empty() && (room.room < 1 || room.room > 25)) __builtin_trap();
   } catch (const zoba::MapFault&) {
   }
   return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace platform {
@@ -12,6 +13,18 @@ namespace platform {
 class FileHold {
  public:
   virtual ~FileHold() = default;
+};
+
+// Holds among the runs of one program on a folder only it sees (a folder in memory, a
+// web page's storage): the names held, which a hold leaves when it ends. Each hold must
+// end before its HeldNames does.
+class HeldNames {
+ public:
+  // nullptr while another hold has the name.
+  std::unique_ptr<FileHold> TryHold(const std::string& name);
+
+ private:
+  std::set<std::string> held_;
 };
 
 // The hold on the file at this path of the host; nullptr while another program holds

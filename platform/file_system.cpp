@@ -5,7 +5,7 @@ namespace platform {
 std::optional<std::vector<std::uint8_t>> ReadAll(FileSystem& folder, const std::string& name) {
   std::unique_ptr<OsFile> file = folder.Open(name, FileAccess::Read, false);
   if (!file) return std::nullopt;
-  std::vector<std::uint8_t> bytes(file->Length());
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->Length()));
   bytes.resize(file->ReadAt(0, bytes));
   return bytes;
 }

@@ -177,7 +177,7 @@ std::optional<std::uint8_t> Files::ReadByte(int number) {
 std::vector<std::uint8_t> Files::ReadWholeFile(std::string_view name) {
   auto file = fileSystem_.Open(CheckedName(name, true), FileAccess::Read, false);
   if (!file) Raise(ErrorCode::FileNotFound);
-  std::vector<std::uint8_t> bytes(file->Length());
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->Length()));
   bytes.resize(file->ReadAt(0, bytes));
   return bytes;
 }

@@ -136,6 +136,17 @@ std::string Pc::PollKey() {
   return keyboard_.Poll();
 }
 
+void Pc::WaitForKeyOrClose() {
+  while (PollKey().empty() && !closeRequested_) {
+  }
+}
+
+void Pc::WaitForButtonsUp() {
+  do {
+    MouseCall(mouse_function::kReadState);
+  } while (mouseRegs_.bx != 0 && !closeRequested_);
+}
+
 void Pc::MouseCall(int function) {
   mouseRegs_.ax = static_cast<std::int16_t>(function);
   if (function == mouse_function::kReadState) {

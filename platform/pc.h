@@ -45,8 +45,9 @@ class Pc {
 
   Video& Display() { return video_; }
   const Video& Display() const { return video_; }
-  // The program's files; using them counts as a pass doing something.
-  Files& Disk() {
+  // The program's files, for a use of them: a pass that uses them is not settled, so
+  // its next pass is not slept through.
+  Files& UseDisk() {
     passWatch_.Stir();
     return files_;
   }
@@ -60,12 +61,20 @@ class Pc {
   void PrintLine(std::string_view text) { video_.PrintLine(text); }
   void WaitVerticalRetrace();
 
-  // Keyboard.
+  // Keyboard. A poll that finds nothing a second time within one refresh waits for the
+  // next (a polling loop is only waiting).
   std::string PollKey();
   void FlushKeyboard() { keyboard_.Flush(); }
+  // Waits, looking at the keyboard once a refresh, until a key comes (it is taken) or
+  // the close is asked.
+  void WaitForKeyOrClose();
 
-  // Mouse driver, interrupt 0x33: function fn with the registers of Registers().
+  // Mouse driver, interrupt 0x33: function fn with the registers of Registers(). A
+  // second read of the state (function 3) within one refresh waits for the next.
   void MouseCall(int function);
+  // Waits, reading the driver's state once a refresh, until no button is down or the
+  // close is asked.
+  void WaitForButtonsUp();
 
   // Clock.
   float SecondsSinceMidnight();

@@ -67,7 +67,7 @@ void Shell::RunInterpreter(std::string_view commandLine) {
   std::vector<char*> argv{comspec_.data(), slashC.data(), line.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  std::string directory = pc_.Disk().System().HostPath();
+  std::string directory = pc_.UseDisk().System().HostPath();
   posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
   std::cout.flush();
   pid_t child = 0;
@@ -99,7 +99,7 @@ void Shell::RunBuiltIn(std::string_view commandLine) {
 }
 
 void Shell::Copy(const std::vector<std::string>& words) {
-  Files& files = pc_.Disk();
+  Files& files = pc_.UseDisk();
   FileSystem& system = files.System();
   std::string sourceName = files.ResolveName(words[1]);
   auto source = system.Open(sourceName, FileAccess::Read, false);
@@ -108,7 +108,7 @@ void Shell::Copy(const std::vector<std::string>& words) {
     pc_.PrintLine("        0 file(s) copied");
     return;
   }
-  std::vector<std::uint8_t> bytes(source->Length());
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(source->Length()));
   bytes.resize(source->ReadAt(0, bytes));
   try {
     system.Replace(files.ResolveName(words[2]), bytes);
@@ -121,10 +121,10 @@ void Shell::Copy(const std::vector<std::string>& words) {
 }
 
 std::vector<std::string> Shell::ReadLines(const std::string& name, bool& found) {
-  auto file = pc_.Disk().System().Open(pc_.Disk().ResolveName(name), FileAccess::Read, false);
+  auto file = pc_.UseDisk().System().Open(pc_.UseDisk().ResolveName(name), FileAccess::Read, false);
   found = file != nullptr;
   if (!found) return {};
-  std::string text(file->Length(), '\0');
+  std::string text(static_cast<std::size_t>(file->Length()), '\0');
   text.resize(file->ReadAt(0, std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size())));
   // A text file ends at its first end-of-text byte.
   if (std::size_t end = text.find('\x1A'); end != std::string::npos) text.erase(end);
@@ -151,18 +151,13 @@ void Shell::Type(const std::vector<std::string>& words, bool paged) {
       // The prompt stands on the line below the page and goes again after the key, so
       // every page shows its whole screenful.
       pc_.Display().Print("-- More --");
-      WaitForKey();
+      // Closing the window goes on like a key, so the program can then take the request.
+      pc_.WaitForKeyOrClose();
       pc_.Display().EraseLine();
       rowsShown = 0;
     }
     pc_.PrintLine(line);
     rowsShown += rows;
-  }
-}
-
-void Shell::WaitForKey() {
-  // Closing the window goes on like a key, so the program can then take the request.
-  while (pc_.PollKey().empty() && !pc_.CloseRequested()) {
   }
 }
 

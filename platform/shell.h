@@ -26,7 +26,6 @@ class Shell {
   void Copy(const std::vector<std::string>& words);
   void Type(const std::vector<std::string>& words, bool paged);
   std::vector<std::string> ReadLines(const std::string& name, bool& found);
-  void WaitForKey();
 
   Pc& pc_;
   std::string comspec_;

@@ -20,6 +20,7 @@ stack=(
   "platform:"
   "platform/headless: platform"
   "platform/sdl: platform"
+  "platform/web: platform"
   "tools/console_font:"
   "data: platform"
   "draw: data platform"

@@ -4,12 +4,13 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  libsdl2-dev libx11-dev libxext-dev libcli11-dev libpng-dev
+  libsdl2-dev libx11-dev libxext-dev libxrender-dev libcli11-dev libpng-dev
   libpugixml-dev nlohmann-json3-dev zlib1g-dev libb64-dev tiled
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format-14
-  xvfb xdotool x11-apps x11-utils imagemagick openbox wmctrl
+  xvfb xdotool x11-apps x11-utils imagemagick openbox wmctrl weston libdecor-0-plugin-1-cairo
   help2man man-db desktop-file-utils appstream shared-mime-info lintian dpkg-dev
+  emscripten binaryen chromium nodejs python3
 )
 
 missing=()

@@ -15,6 +15,10 @@ cmake --build build-test -j"$(nproc)"
 # No file reaches a folder above its own in the stack the README's layout shows, as the
 # compiler's dependency output of that build tells.
 scripts/check_layers.sh build-test
+# The web page, built to WebAssembly with the tools of that build, and puppeteer-core for
+# its tests in the system's chromium (tests/web/package.json; no browser is downloaded).
+ZUZAREVE_NATIVE_BUILD="$PWD/build-test" scripts/web.sh --build-only
+(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-package-lock --no-audit --no-fund --silent)
 # A short bounded run of every fuzz target from its seeds in fuzz/corpus/.
 scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 # The tests keep their journals and demos in folders of their own; this is the net under anything

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Figures of the window under a virtual display, each beside the same figure of the Tiled
-# map editor with a small map of ours open and of bare_window (bench/bare_window.cpp, a
-# window that shows one frame and waits), all in one run: start to the first frame, the
+# map editor with a small map of ours open, of bare_window (bench/bare_window.cpp, an SDL2
+# window that shows one frame and waits) and of bare_xlib_window (bench/bare_xlib_window.cpp,
+# the same with Xlib alone; beside the prompt, presenting 70 pictures a second), all in one
+# run: start to the first frame, the
 # share of a core and the wake-ups a second while the user does nothing (title screen,
 # menu, editor, unsaved-changes prompt), a click and a key after ten seconds of idling
 # to the frame that answers them, and resident memory. Every idle figure is the median of
@@ -11,11 +13,12 @@
 #   scripts/window-figures.sh [BUILD_DIR [GAME_DIR]]
 #
 # BUILD_DIR (default build-figures) is configured as a Release build and zuzareve, zoba,
-# bare_window and the probe (bench/first_frame_probe.cpp) are built there. GAME_DIR is a
+# bare_window, bare_xlib_window and the probe (bench/first_frame_probe.cpp) are built there. GAME_DIR is a
 # game folder to measure in (copied first, never changed); without it a demo folder is
 # made with `zoba demo`. BEFORE_BUILD names the build folder of an earlier tree whose
 # zuzareve is measured in the same run as "before". FIGURE_SECONDS (default 10) is the
-# length of one idle sample.
+# length of one idle sample; WAIT_SECONDS (default 20) the longest any wait for the display,
+# a window, a colour or a frame may take before the figures end with a line saying so.
 #
 # The share of a core is the scheduler's exact run time of all the program's threads
 # (/proc/PID/task/*/schedstat); the wake-ups are their context switches
@@ -35,7 +38,8 @@ for tool in Xvfb xdotool xwininfo import convert tiled; do
   }
 done
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZUZAREVE_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zuzareve zoba first_frame_probe bare_window >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zuzareve zoba first_frame_probe bare_window bare_xlib_window \
+  >/dev/null
 build=$(cd "$build" && pwd)
 probe=$build/bench/libfirst_frame_probe.so
 
@@ -60,10 +64,26 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' HUP INT PIPE TERM
-until [ -s "$work/display" ]; do sleep 0.05; done
-export DISPLAY=:$(cat "$work/display")
 
 now_us() { date +%s%6N; }
+# Waits until the command succeeds, looking every 10 ms; after WAIT_SECONDS (default 20)
+# the figures end with a line saying what never came, instead of hanging.
+await() {
+  local what=$1 deadline=$(($(now_us) + ${WAIT_SECONDS:-20} * 1000000))
+  shift
+  until "$@"; do
+    if [ "$(now_us)" -ge "$deadline" ]; then
+      echo "window-figures: gave up waiting for $what after ${WAIT_SECONDS:-20} s" >&2
+      # Also from inside a command substitution, where the program was started.
+      [ -n "$program" ] && kill "$program" 2>/dev/null
+      exit 1
+    fi
+    sleep 0.01
+  done
+}
+
+await "the virtual display" test -s "$work/display"
+export DISPLAY=:$(cat "$work/display")
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR ? v[int((NR + 1) / 2)] : "-") }'; }
 
 # --- What a program costs over a sample --------------------------------------------------
@@ -78,6 +98,7 @@ stop_program() {
   wait "$program" 2>/dev/null || true
   program=
 }
+running() { kill -0 "$program" 2>/dev/null; }
 resident_mib() { awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$program/status"; }
 
 # One sample of doing nothing: "share-of-a-core-% wake-ups-a-second".
@@ -100,15 +121,15 @@ idle_figure() {
 # --- Driving a window --------------------------------------------------------------------
 
 # The first window of that name that is shown; Qt's are found by name alone.
-find_window() {
-  local found=
-  until [ -n "$found" ]; do
-    sleep 0.01
-    for candidate in $(xdotool search --name "$1" 2>/dev/null || true); do
-      xwininfo -id "$candidate" 2>/dev/null | grep -q 'IsViewable' && { found=$candidate; break; }
-    done
+shown_window() {
+  for candidate in $(xdotool search --name "$1" 2>/dev/null || true); do
+    xwininfo -id "$candidate" 2>/dev/null | grep -q 'IsViewable' && { echo "$candidate" >"$work/window"; return 0; }
   done
-  echo "$found"
+  return 1
+}
+find_window() {
+  await "a window named $1" shown_window "$1"
+  cat "$work/window"
 }
 # The window's place, then the root-window point at the centre of a screen pixel.
 . tests/platform/sdl/window_geometry.sh
@@ -117,7 +138,8 @@ colour_at() {
   read -r rx ry < <(root_point "$1" "$2")
   import -window root -crop "1x1+$rx+$ry" -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
 }
-wait_for_colour() { until [ "$(colour_at "$1" "$2")" = "$3" ]; do sleep 0.02; done; }
+shows_colour() { [ "$(colour_at "$1" "$2")" = "$3" ]; }
+wait_for_colour() { await "colour $3 at $1,$2" shows_colour "$@"; }
 pointer_to() {
   read -r rx ry < <(root_point "$1" "$2")
   xdotool mousemove "$rx" "$ry"
@@ -134,11 +156,11 @@ first_frame_ms() {
   start=$(now_us)
   (cd "$game" && LD_PRELOAD="$probe" ZUZAREVE_FIRST_FRAME_FILE="$moments" exec "$@" >/dev/null 2>&1) &
   program=$!
-  until grep -q '^first-frame' "$moments" 2>/dev/null; do sleep 0.01; done
+  await "the first frame of $1" grep -qs '^first-frame' "$moments"
   stop_program
   moment_ms first-frame "$start" "$moments"
 }
-# The start figures of each zuzareve build and of bare_window: START_ROUNDS rounds (default
+# The start figures of each zuzareve build and of the bare windows: START_ROUNDS rounds (default
 # 9), each starting every program once in turn, so that what else the machine does in the
 # meantime falls on all alike; the median of each program's starts.
 measure_starts() {
@@ -148,8 +170,9 @@ measure_starts() {
   for _ in $(seq "$rounds"); do
     for label in "${labels[@]}"; do starts[$label]+="$(first_frame_ms "${binaries[$label]}") "; done
     starts[bare]+="$(first_frame_ms "$build/bench/bare_window") "
+    starts[xlib]+="$(first_frame_ms "$build/bench/bare_xlib_window") "
   done
-  for label in "${labels[@]}" bare; do
+  for label in "${labels[@]}" bare xlib; do
     figures[$label,start]="$(tr ' ' '\n' <<<"${starts[$label]}" | grep . | median) ms"
   done
 }
@@ -161,7 +184,7 @@ answer_ms() {
   : >"$moments"
   sent=$(now_us)
   xdotool "$@"
-  until grep -q '^frame-after-press' "$moments"; do sleep 0.01; done
+  await "a frame after xdotool $*" grep -qs '^frame-after-press' "$moments"
   awk -v s="$sent" '$1 == "press-taken" { taken = $2 } $1 == "frame-after-press" { frame = $2 }
     END { printf "%.1f ms (taken to sent %.1f ms)", (frame - s) / 1000, (frame - taken) / 1000 }' "$moments"
 }
@@ -212,6 +235,7 @@ measure_zuzareve() {
   xdotool key n
   sleep 0.5
   xdotool key q
+  await "zuzareve to quit" eval '! running'
   wait "$program" || true
   program=
 }
@@ -254,7 +278,9 @@ measure_tiled() {
   make_map
   local start
   start=$(now_us)
-  tiled "$work/small.tmx" >/dev/null 2>&1 &
+  # A Tiled of this user already open elsewhere would otherwise take the map and this one
+  # would end at once: the figure would time a process that handed its map away.
+  tiled --new-instance "$work/small.tmx" >/dev/null 2>&1 &
   program=$!
   window=$(find_window 'small.tmx')
   figures[tiled,window]="$((($(now_us) - start) / 1000)) ms"
@@ -271,6 +297,21 @@ measure_bare() {
   measure_shown_and_stop bare
 }
 
+measure_xlib() {
+  echo "measuring bare_xlib_window" >&2
+  (exec "$build/bench/bare_xlib_window" >/dev/null 2>&1) &
+  program=$!
+  window=$(find_window '^Bare Xlib window$')
+  sleep 1
+  measure_shown_and_stop xlib
+  (exec "$build/bench/bare_xlib_window" 70 >/dev/null 2>&1) &
+  program=$!
+  window=$(find_window '^Bare Xlib window$')
+  sleep 1
+  figures[xlib,prompt]=$(idle_figure)
+  stop_program
+}
+
 echo "machine: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1), $(nproc) cores," \
   "load $(cut -d' ' -f1-3 /proc/loadavg); Xvfb 1280x1024; samples of $seconds s; $(date -u +%Y-%m-%d)"
 labels=(after)
@@ -283,23 +324,24 @@ measure_starts
 for label in "${labels[@]}"; do measure_zuzareve "$label" "${binaries[$label]}"; done
 measure_tiled
 measure_bare
+measure_xlib
 
 header="| figure |"
 rule="|---|"
 for label in "${labels[@]}"; do header+=" $label |"; rule+="---|"; done
-echo "$header Tiled, small map | bare_window |"
-echo "$rule---|---|"
-# A row: the figure's title, then its key for zuzareve, Tiled and bare_window.
+echo "$header Tiled, small map | bare SDL2 window | bare Xlib window |"
+echo "$rule---|---|---|"
+# A row: the figure's title, then its key for zuzareve, Tiled and the bare windows.
 row() {
   local line="| $1 |"
   for label in "${labels[@]}"; do line+=" ${figures[$label,$2]:--} |"; done
-  echo "$line ${figures[tiled,$3]:--} | ${figures[bare,$4]:--} |"
+  echo "$line ${figures[tiled,$3]:--} | ${figures[bare,$4]:--} | ${figures[xlib,$4]:--} |"
 }
 row "start to the first frame sent (Tiled: to its window seen)" start window start
 row "idle on the title screen (marquee)" marquee - -
 row "idle on the title menu (blinking eyes)" menu - -
 row "idle in the editor (Tiled: a map open; bare: its one frame shown)" editor editor editor
-row "idle in the unsaved-changes prompt (border cycling)" prompt - -
+row "idle in the unsaved-changes prompt (border cycling; bare Xlib: 70 pictures a second)" prompt - prompt
 row "a click after 30 s of idling to the frame sent" click - -
 row "a key after 10 s of idling to the frame sent" key - -
 row "resident memory in the editor" memory memory memory

@@ -28,7 +28,7 @@ std::int64_t HostClock::NowMicros() const {
 }
 
 void HostClock::SleepUntilMicros(std::int64_t micros) const {
-  std::this_thread::sleep_until(start_ + std::chrono::microseconds(micros - startMicros_));
+  std::this_thread::sleep_until(TimePointOf(micros));
 }
 
 }  // namespace platform::sdl

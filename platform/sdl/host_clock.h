@@ -16,6 +16,10 @@ class HostClock {
   // Sleeps without spinning: the system's timer wakes the program within a few tens of
   // microseconds, far inside the 14 ms of a refresh.
   void SleepUntilMicros(std::int64_t micros) const;
+  // The steady clock's moment of a time of the host's.
+  std::chrono::steady_clock::time_point TimePointOf(std::int64_t micros) const {
+    return start_ + std::chrono::microseconds(micros - startMicros_);
+  }
 
  private:
   std::chrono::steady_clock::time_point start_;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sdl/compose_table.h"
 #include "platform/video.h"
 
 namespace platform::sdl {
@@ -93,7 +94,7 @@ std::string StartVideo(const std::string& desktopId) {
   }
 #endif
   std::string cause;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (EmptyComposeTable empty; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     cause = std::string("no display to open the window on: ") + SDL_GetError();
   } else {
     cause = InvisibleDisplayCause();
@@ -114,7 +115,8 @@ SdlWindow::SdlWindow(const WindowIcon& icon) {
   SDL_SetWindowMinimumSize(window_, Video::kWidthPx, kFourThreeHeightPx);
   SetIcon(window_, icon);
   // The pixels are made now, while the program starts, not with the first picture.
-  presenter_ = std::make_unique<SurfacePresenter>(window_);
+  presenter_ = MakePresenter(window_);
+  connection_ = std::make_unique<DisplayConnection>(window_);
   if (!presenter_->CanDraw()) {
     std::string cause = std::string("cannot draw in the window: ") + SDL_GetError();
     presenter_.reset();
@@ -156,7 +158,9 @@ ScreenPoint SdlWindow::PointerAt(int xPt, int yPt) {
   int widthPt = 0;
   int heightPt = 0;
   SDL_GetWindowSize(window_, &widthPt, &heightPt);
-  SDL_Point output = presenter_->OutputSizePx();
+  // High-DPI screens have more pixels than points.
+  SDL_Point output{0, 0};
+  SDL_GetWindowSizeInPixels(window_, &output.x, &output.y);
   double xPx = ToOutputPx(xPt, widthPt, output.x);
   double yPx = ToOutputPx(yPt, heightPt, output.y);
   Letterbox box = FitLetterbox(output.x, output.y);

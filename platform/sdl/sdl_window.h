@@ -6,8 +6,9 @@
 #include <string>
 
 #include "platform/frame_picture.h"
+#include "platform/sdl/display_connection.h"
 #include "platform/sdl/letterbox.h"
-#include "platform/sdl/surface_presenter.h"
+#include "platform/sdl/presenter.h"
 #include "platform/sdl/window_icon.h"
 
 namespace platform::sdl {
@@ -37,6 +38,7 @@ class SdlWindow {
   void ToggleFullscreen();
   // "Zuzareve", with the notice after it when there is one.
   void SetTitleNotice(std::string_view notice);
+  DisplayConnection& Connection() { return *connection_; }
 
   // The screen pixel under a point of the window; hides the system cursor while the
   // pointer is over the picture, where the program draws its own.
@@ -48,7 +50,8 @@ class SdlWindow {
 
  private:
   SDL_Window* window_ = nullptr;
-  std::unique_ptr<SurfacePresenter> presenter_;
+  std::unique_ptr<Presenter> presenter_;
+  std::unique_ptr<DisplayConnection> connection_;
   bool systemCursorShown_ = true;
   bool overPicture_ = false;
   std::string titleNotice_;

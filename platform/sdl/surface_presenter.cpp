@@ -13,12 +13,6 @@ bool TakesArgbRows(const SDL_Surface& surface) {
 
 }  // namespace
 
-SDL_Point SurfacePresenter::OutputSizePx() const {
-  SDL_Point size{0, 0};
-  SDL_GetWindowSizeInPixels(window_, &size.x, &size.y);
-  return size;
-}
-
 void SurfacePresenter::Show(const Picture& picture, const PictureAreas& changed) {
   Present(picture, changed, false);
 }

@@ -8,25 +8,20 @@
 #include "platform/frame_picture.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/pixel_sender.h"
+#include "platform/sdl/presenter.h"
 #include "platform/sdl/sharp_scaler.h"
 
 namespace platform::sdl {
 
-// Shows pictures in the window's own pixels, sharply enlarged into the 4:3 letterbox.
-// Only the part of the picture that changed is scaled and sent to the display, so a
-// blinking border or a moving cursor costs a few thousand pixels, not the screen.
-class SurfacePresenter {
+// Shows pictures in the window's own pixels, enlarged here by the sharp scaler: only the
+// part of the picture that changed is scaled and sent to the display.
+class SurfacePresenter final : public Presenter {
  public:
-  explicit SurfacePresenter(SDL_Window* window) : window_(window), sender_(window) {}
+  explicit SurfacePresenter(SDL_Window* window) : sender_(window) {}
 
-  // Shows the picture where it changed.
-  void Show(const Picture& picture, const PictureAreas& changed);
-  // Draws the whole window again, after it was resized or uncovered.
-  void Redraw(const Picture& picture);
-  // The window has pixels to draw in.
-  bool CanDraw() { return sender_.Canvas() != nullptr; }
-  // The window's size in pixels, which high-DPI screens make larger than in points.
-  SDL_Point OutputSizePx() const;
+  void Show(const Picture& picture, const PictureAreas& changed) override;
+  void Redraw(const Picture& picture) override;
+  bool CanDraw() override { return sender_.Canvas() != nullptr; }
 
  private:
   // Scales the area into the window and sends it to the display; all of the window when
@@ -35,7 +30,6 @@ class SurfacePresenter {
   // The rectangle of the window it drew.
   SDL_Rect Draw(SDL_Surface* surface, const Picture& picture, const PictureArea& area);
 
-  SDL_Window* window_;
   PixelSender sender_;
   Letterbox box_{};
   std::optional<SharpScaler> scaler_;

@@ -1,6 +1,7 @@
 #include "platform/sdl/window_host.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 #include <string>
 
@@ -12,9 +13,12 @@ namespace platform::sdl {
 
 namespace {
 
-// A signal does not end the window system's wait, so a wait for input looks for Ctrl+C
-// from the terminal this often.
-constexpr std::int64_t kInterruptCheckMicros = 1'000'000;
+// Whole milliseconds for the window system's wait, rounded up so that the deadline has
+// come on waking; -1 waits for input alone.
+int WaitMillis(std::int64_t now, std::int64_t until) {
+  if (until == Host::kNoDeadline) return -1;
+  return static_cast<int>(std::min<std::int64_t>((until - now + 999) / 1000, INT_MAX));
+}
 
 bool Answers(const InputEvent& event) {
   if (const auto* button = std::get_if<ButtonEvent>(&event)) return button->down;
@@ -26,7 +30,10 @@ bool Answers(const InputEvent& event) {
 WindowHost::WindowHost(const std::string& desktopId, const WindowIcon& icon)
     : desktopId_(desktopId), icon_(icon), change_(MouseCursor()) {}
 
-WindowHost::~WindowHost() = default;
+WindowHost::~WindowHost() {
+  // The window system ends with the window; an interrupt then has no wait to end.
+  interrupt_.SetWaker({});
+}
 
 void WindowHost::Open() {
   std::string failure = StartVideo(desktopId_);
@@ -36,6 +43,12 @@ void WindowHost::Open() {
   } catch (const std::runtime_error& cannotMake) {
     throw HostOpenFailed(cannotMake.what());
   }
+  interrupt_.SetWaker([] {
+    // An event the translation passes over: it only ends the window system's wait.
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+  });
 }
 
 void WindowHost::Present(const Frame& frame) {
@@ -65,26 +78,36 @@ void WindowHost::PollEvents(std::vector<InputEvent>& events) {
   redrawDue_ = false;
 }
 
+void WindowHost::SleepUntilMicros(std::int64_t micros) {
+  if (shown_) {
+    window_->Connection().SleepUntil(clock_.TimePointOf(micros));
+  } else {
+    clock_.SleepUntilMicros(micros);
+  }
+}
+
 void WindowHost::WaitForInputUntilMicros(std::int64_t micros) {
-  std::int64_t now = clock_.NowMicros();
-  std::int64_t until = std::min(micros, now + kInterruptCheckMicros);
   if (!shown_) {
-    clock_.SleepUntilMicros(until);
+    if (micros == kNoDeadline) {
+      interrupt_.SleepUntil(std::nullopt);
+    } else {
+      interrupt_.SleepUntil(clock_.TimePointOf(micros));
+    }
     return;
   }
-  // Whole milliseconds, rounded up so that the deadline has come on waking; the wait
-  // may still end a little early, and then it waits again.
-  for (; now < until; now = clock_.NowMicros()) {
-    auto millis = static_cast<int>((until - now + 999) / 1000);
-    if (SDL_WaitEventTimeout(nullptr, millis) == 1) return;
+  window_->Connection().Looked();
+  // The wait may end a little early, and then it waits again.
+  for (std::int64_t now = clock_.NowMicros(); now < micros; now = clock_.NowMicros()) {
+    if (SDL_WaitEventTimeout(nullptr, WaitMillis(now, micros)) == 1) return;
   }
 }
 
 void WindowHost::TakeWindowEvents(std::vector<InputEvent>& events) {
   SDL_Event event;
   auto pointAt = [this](int xPt, int yPt) { return window_->PointerAt(xPt, yPt); };
-  // One look at the display a refresh: each SDL_PollEvent would ask it again.
-  SDL_PumpEvents();
+  // At most one look at the display a refresh (each SDL_PollEvent would ask it again),
+  // and none when nothing came from it.
+  if (window_->Connection().MayHaveEvents()) SDL_PumpEvents();
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     WindowRequest request =
         translation_.Translate(event, static_cast<std::uint16_t>(SDL_GetModState()), pointAt, events);

@@ -33,7 +33,8 @@ class WindowHost final : public Host {
   void Open() override;
   void PollEvents(std::vector<InputEvent>& events) override;
   std::int64_t NowMicros() override { return clock_.NowMicros(); }
-  void SleepUntilMicros(std::int64_t micros) override { clock_.SleepUntilMicros(micros); }
+  // Watches the display meanwhile, once the window shows.
+  void SleepUntilMicros(std::int64_t micros) override;
   // Blocks in the window system's own event wait.
   void WaitForInputUntilMicros(std::int64_t micros) override;
   void Present(const Frame& frame) override;

@@ -36,6 +36,7 @@ for option in --help --version; do
 done
 grep -q '^Usage: zuzareve \[OPTIONS\] \[PLACE\]' "$work/out.txt" && fail "--version printed the usage"
 "$zuzareve" --version | grep -qx 'zuzareve [0-9.]*' || fail "--version does not print the name and version"
+"$zuzareve" --version | grep -q 'Released under the MIT licence' || fail "--version does not name the licence"
 
 # Each place, then the words its one line must hold.
 refused() {

@@ -1,6 +1,7 @@
 #include "draw/draw_text.h"
 
 #include "draw/draw_commands.h"
+#include "draw/glyph_table.h"
 #include "tests/draw/draw_fixture.h"
 
 namespace draw {

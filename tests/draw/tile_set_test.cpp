@@ -58,7 +58,7 @@ TEST_P(TileSetInMode, HatchedTilesHaveOppositePhases) {
 TEST_P(TileSetInMode, BuildingLeavesTheScreenClearedAndTheBankLoaded) {
   // The constructor's redraw drew over it; build again to see what building leaves.
   draw::TileSet tiles;
-  draw::BuildTileSet(run.Session().screen, run.Session().pc.Disk(), run.Profile().tileSheetFile,
+  draw::BuildTileSet(run.Session().screen, run.Session().pc.UseDisk(), run.Profile().tileSheetFile,
                      run.Profile().crossColour, tiles);
   for (std::uint8_t pixel : run.Video().Pixels()) ASSERT_EQ(pixel, 0);
   EXPECT_EQ(run.Session().screen.State().penX, 160);

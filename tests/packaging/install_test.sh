@@ -23,7 +23,7 @@ done
 
 DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log"
 for program in zuzareve zoba; do
-  [ -x "$root/usr/bin/$program" ] || fail "$program is not installed in usr/bin"
+  [ -x "$root/usr/games/$program" ] || fail "$program is not installed in usr/games"
 done
 
 desktop-file-validate "$share"/applications/*.desktop || fail "desktop-file-validate"
@@ -31,7 +31,7 @@ grep -qx 'Exec=zuzareve %f' "$share"/applications/*.desktop || fail "the menu en
 # A dock groups the window (whose class is the desktop id) with the entry of that name.
 entry=$(ls "$share"/applications/*.desktop)
 grep -qx "StartupWMClass=$(basename "$entry" .desktop)" "$entry" || fail "the menu entry names another window class"
-appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml || fail "appstreamcli validate"
+appstreamcli validate --strict --no-net "$share"/metainfo/*.metainfo.xml || fail "appstreamcli validate"
 
 # Both pages render without a warning; each says what the issue asks of it.
 page() {
@@ -49,7 +49,7 @@ type=$(sed -n 's/.*mime-type type="\([^"]*\)".*/\1/p' "$share"/mime/packages/*.x
 grep -qx "50:$type:zoba.roo" "$share/mime/globs2" || fail "no case-blind glob for zoba.roo in globs2"
 grep -q "MimeType=$type;" "$share"/applications/*.desktop || fail "the menu entry does not take $type"
 
-for size in 48 64 128 256; do
+for size in 16 24 32 48 64 128 256; do
   icon=$(ls "$share/icons/hicolor/${size}x$size/apps/"*.png)
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "$icon is not ${size}x$size"
 done

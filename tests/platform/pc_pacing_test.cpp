@@ -126,6 +126,29 @@ TEST_F(PcPacing, ASettledLoopWaitsForInputAloneAndWakesAtTheRefreshItArrivesIn) 
   EXPECT_EQ(pc.PollKey(), "x");
 }
 
+TEST_F(PcPacing, TheNamedWaitsWaitForTheirInputAloneAndEndOnACloseToo) {
+  host.now = RefreshTimer(0).StartOf(1);
+  host.queued.push_back(ButtonEvent{MouseButton::Left, true});
+  std::int64_t letGoAt = RefreshTimer(0).StartOf(700) + 5000;
+  host.coming = {letGoAt, ButtonEvent{MouseButton::Left, false}};
+  pc.WaitForButtonsUp();
+  EXPECT_EQ(host.now, letGoAt);
+  EXPECT_EQ(pc.Registers().bx, 0);
+  EXPECT_LT(host.sleeps + host.waits, 10) << "700 refreshes of waiting are not 700 passes";
+
+  std::int64_t typedAt = letGoAt + 1'000'000;
+  host.coming = {typedAt, KeyEvent{'x', 45}};
+  pc.WaitForKeyOrClose();
+  EXPECT_EQ(host.now, typedAt);
+  EXPECT_EQ(pc.PollKey(), "") << "the key that ended the wait is taken";
+
+  host.coming = {typedAt + 1'000'000, CloseEvent{}};
+  pc.WaitForKeyOrClose();
+  host.queued.push_back(ButtonEvent{MouseButton::Right, true});
+  pc.WaitForButtonsUp();
+  EXPECT_TRUE(pc.CloseRequested());
+}
+
 TEST_F(PcPacing, ALoopThatKeepsChangingWakesAtEveryRefresh) {
   pc.SetGraphicsMode(ScreenMode::Colour4);
   // A colour cycle drawn over itself: colours 4 to 15 all show as 3, and colour 0 over 0.

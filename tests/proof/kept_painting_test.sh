@@ -56,7 +56,7 @@ room 3 column 6 row 4'
 
 # The cells where ZOBA.ROO differs from the demo's rooms.
 changed_cells() {
-  "$zoba" diff ZOBA.ROO DEMO.ROO --dir "$1" | sed -n 's/^\(room [0-9]* column [0-9]* row [0-9]*\):.*/\1/p' || true
+  "$zoba" diff "$1/ZOBA.ROO" "$1/DEMO.ROO" | sed -n 's/^\(room [0-9]* column [0-9]* row [0-9]*\) .*/\1/p' || true
 }
 
 new_game() {

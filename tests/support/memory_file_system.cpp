@@ -29,25 +29,11 @@ class MemoryFile final : public platform::OsFile {
   std::vector<std::uint8_t>& bytes_;
 };
 
-class HeldName final : public platform::FileHold {
- public:
-  HeldName(std::set<std::string>& held, std::string name) : held_(held), name_(std::move(name)) {
-    held_.insert(name_);
-  }
-  ~HeldName() override { held_.erase(name_); }
-  HeldName(const HeldName&) = delete;
-  HeldName& operator=(const HeldName&) = delete;
-
- private:
-  std::set<std::string>& held_;
-  std::string name_;
-};
-
 }  // namespace
 
 std::unique_ptr<platform::FileHold> MemoryFileSystem::TryHold(const std::string& name) {
-  if (!files_.contains(name) || held_.contains(name)) return nullptr;
-  return std::make_unique<HeldName>(held_, name);
+  if (!files_.contains(name)) return nullptr;
+  return held_.TryHold(name);
 }
 
 std::unique_ptr<platform::OsFile> MemoryFileSystem::Open(const std::string& name, platform::FileAccess,

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,7 @@ class MemoryFileSystem final : public platform::FileSystem {
 
  private:
   std::map<std::string, std::vector<std::uint8_t>> files_;
-  std::set<std::string> held_;
+  platform::HeldNames held_;
 };
 
 }  // namespace testing_support

@@ -3,11 +3,13 @@
 # into a display mode, a tile chosen for each button, two cells painted, saved, quit.
 # Then the room file differs from the demo's in exactly those two cells.
 #
-#   smoke.sh ZUZAREVE ZOBA MODE WORKDIR [kill]
+#   smoke.sh ZUZAREVE ZOBA MODE WORKDIR [kill | interrupt]
 #
 # MODE is the title screen's key: 1 for the 16-colour mode, 2 for the 4-colour mode.
 # With kill, the two cells are painted in room 3 and the program is killed with SIGKILL
 # instead of saving; the next start (zoba play) brings them back unsaved and S saves them.
+# With interrupt, Ctrl+C from the terminal (SIGINT) comes while the editor sleeps until
+# input, and "y" at the unsaved-changes prompt it opens saves and, after a key, quits.
 # Exits 77 (skipped) when the virtual display or the input tools are missing.
 . "$(dirname "$0")/drive_window.sh"
 require_tools Xvfb xdotool xwininfo import convert
@@ -17,9 +19,9 @@ case $mode in
   1 | 2) ;;
   *) echo "MODE is 1 or 2" >&2; exit 2 ;;
 esac
-killed=${5:-}
+ending=${5:-}
 room=1
-[ -n "$killed" ] && room=3
+[ -n "$ending" ] && room=3
 
 begin_window_test "$1" "$2" "$4"
 # The demo's rooms, kept beside them for the comparison at the end.
@@ -28,7 +30,7 @@ cp "$game/ZOBA.ROO" "$game/DEMO.ROO"
 open_window
 enter_editor
 
-if [ -n "$killed" ]; then
+if [ -n "$ending" ]; then
   key Right
   key Right
   sleep 0.5
@@ -71,11 +73,26 @@ expected_changes() {
     "$room" $left_column $left_row "$left_tile" "$room" $right_column $right_row "$right_tile" | sort
 }
 changed_cells() {
-  "$zoba" diff ZOBA.ROO DEMO.ROO --dir "$game" >"$work/diff.txt" || true
-  grep '^room' "$work/diff.txt" | sed 's/: .* -> /: /' | sort
+  "$zoba" diff "$game/ZOBA.ROO" "$game/DEMO.ROO" >"$work/diff.txt" || true
+  grep '^room' "$work/diff.txt" | sed 's/ (Tiled [0-9]*, [0-9]*)//; s/: .* -> /: /' | sort
 }
 
-if [ -n "$killed" ]; then
+if [ "$ending" = interrupt ]; then
+  # Settled: nothing wakes the program but input, and the interrupt is input.
+  sleep 3
+  kill -INT "$program"
+  sleep 0.5
+  key y
+  # The save's confirmation waits for a key, then the program quits.
+  key space
+  wait_for_end "after Ctrl+C, y at the prompt and a key"
+  [ "$status" -eq 0 ] || fail "exit status $status after Ctrl+C"
+  [ "$(changed_cells)" = "$(expected_changes)" ] ||
+    fail "the room file's changes differ from the two painted cells: $(cat "$work/diff.txt")"
+  echo "ok: mode $mode, Ctrl+C while idle asked and saved, screenshots in $work"
+  exit 0
+fi
+if [ "$ending" = kill ]; then
   kill -KILL "$program"
   wait "$program" 2>/dev/null || true
   program=

@@ -147,7 +147,7 @@ key y
 wait_for_end "after the close button and \"y\""
 [ "$status" -eq 0 ] || fail "exit status $status"
 grep -q "Feel free to send suggestions or report bugs to:" "$work/stdout.txt" || fail "no quit screen"
-"$zoba" diff ZOBA.ROO DEMO.ROO --dir "$game" >"$work/diff.txt" || true
+"$zoba" diff "$game/ZOBA.ROO" "$game/DEMO.ROO" >"$work/diff.txt" || true
 [ "$(grep -c '^room' "$work/diff.txt")" -eq 1 ] && grep -q '^room 2 column 5 row 4' "$work/diff.txt" ||
   fail "not just room 2's cell saved: $(cat "$work/diff.txt")"
 echo "ok: screenshots in $work"

@@ -14,7 +14,8 @@ constexpr int kUsageError = 2;
 int main(int argc, char** argv) {
   CLI::App app{"zoba: tools for the game's rooms, fonts, tile sheets and pictures", "zoba"};
   app.require_subcommand(1);
-  app.set_version_flag("--version", "zoba " + std::string(app::Version));
+  app.set_version_flag("--version",
+                       "zoba " + std::string(app::Version) + '\n' + std::string(app::CopyrightNotice));
   int exitStatus = 0;
   for (const zoba::Subcommand& subcommand : zoba::Subcommands())
     zoba::AddToCommandLine(app, subcommand, exitStatus);

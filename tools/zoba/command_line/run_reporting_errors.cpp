@@ -5,10 +5,6 @@
 
 namespace zoba {
 
-namespace {
-constexpr int kToolFailed = 2;
-}
-
 int RunReportingErrors(const std::string& subcommand, const Run& work) {
   try {
     return work();

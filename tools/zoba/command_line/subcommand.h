@@ -30,6 +30,9 @@ Subcommand LackingSubcommand(std::string name);
 // Adds the subcommand to zoba's command line; when it runs, it stores the exit status.
 void AddToCommandLine(CLI::App& zoba, const Subcommand& subcommand, int& exitStatus);
 
+// The exit status of a tool that failed.
+inline constexpr int kToolFailed = 2;
+
 // Runs a tool's work; a ToolError is told in one line on standard error, exit 2.
 int RunReportingErrors(const std::string& subcommand, const Run& work);
 

@@ -1,5 +1,7 @@
 #include "tools/zoba/folder/cell_changes.h"
 
+#include "tools/zoba/rooms/cell_name.h"
+
 namespace zoba {
 
 std::string ChangesHeading(const std::string& before, const std::string& after) {
@@ -11,8 +13,8 @@ int PrintCellChanges(std::ostream& out, int room, const data::RoomGrid& before, 
   for (int row = 1; row <= data::RoomGrid::kRows; ++row) {
     for (int column = 1; column <= data::RoomGrid::kColumns; ++column) {
       if (before.At(column, row) == after.At(column, row)) continue;
-      out << "room " << room << " column " << column << " row " << row << ": " << before.At(column, row)
-          << " -> " << after.At(column, row) << "\n";
+      out << "room " << room << " " << CellName(column, row) << ": " << before.At(column, row) << " -> "
+          << after.At(column, row) << "\n";
       ++changes;
     }
   }

@@ -1,6 +1,7 @@
 #include "tools/zoba/folder/game_folder.h"
 
 #include <array>
+#include <filesystem>
 
 #include "data/room_file.h"
 #include "data/room_image.h"
@@ -10,14 +11,24 @@
 
 namespace zoba {
 
-std::vector<std::uint8_t> GameFolder::Read(const std::string& name) const {
-  auto disk = platform::MakeDirectoryFileSystem(directory_);
+namespace {
+
+// An error names the file as `told`.
+std::vector<std::uint8_t> ReadIn(const std::string& directory, const std::string& name,
+                                 const std::string& told) {
+  auto disk = platform::MakeDirectoryFileSystem(directory);
   platform::Files files(*disk);
   try {
     return files.ReadWholeFile(name);
   } catch (const platform::RunTimeError& error) {
-    throw ToolError(name + ": " + std::string(error.what()));
+    throw ToolError(told + ": " + std::string(error.what()));
   }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> GameFolder::Read(const std::string& name) const {
+  return ReadIn(directory_, name, name);
 }
 
 void GameFolder::WriteRoom(const std::string& name, int room, const data::RoomGrid& grid) const {
@@ -35,6 +46,16 @@ void GameFolder::WriteRoom(const std::string& name, int room, const data::RoomGr
   } catch (const platform::RunTimeError& error) {
     throw ToolError(name + ": " + std::string(error.what()));
   }
+}
+
+std::string PathInFolder(const std::string& directory, const std::string& name) {
+  return directory == "." ? name : (std::filesystem::path(directory) / name).string();
+}
+
+std::vector<std::uint8_t> ReadFileAt(const std::string& path) {
+  std::filesystem::path typed(path);
+  std::string folder = typed.has_parent_path() ? typed.parent_path().string() : ".";
+  return ReadIn(folder, typed.filename().string(), path);
 }
 
 data::RoomGrid WholeRoom(const std::vector<std::uint8_t>& file, const std::string& name, int room) {

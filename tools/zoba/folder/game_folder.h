@@ -32,6 +32,12 @@ class GameFolder {
   std::string directory_;
 };
 
+// A file's path in a game folder as an error names it: the name alone in the current folder.
+std::string PathInFolder(const std::string& directory, const std::string& name);
+
+// The bytes of a file at a path as typed, from the current folder; an error names the path.
+std::vector<std::uint8_t> ReadFileAt(const std::string& path);
+
 // The room of the file's bytes, refused when the file ends before the room does.
 data::RoomGrid WholeRoom(const std::vector<std::uint8_t>& file, const std::string& name, int room);
 

@@ -50,7 +50,8 @@ int Check(const CheckOptions& options) {
     PrintJson(findings);
   } else {
     for (const Finding& finding : findings)
-      std::cout << "room " << finding.room << ": " << finding.text << "\n";
+      std::cout << "room " << finding.room << ": " << SeverityName(finding.severity) << ": " << finding.text
+                << "\n";
     if (!findings.empty())
       std::cerr << errors << (errors == 1 ? " error, " : " errors, ") << warnings
                 << (warnings == 1 ? " warning\n" : " warnings\n");

@@ -11,7 +11,7 @@ namespace zoba {
 
 namespace {
 
-constexpr int kTileMultiplePx = 16;
+constexpr int kSmallestPx = 16;
 constexpr int kLargestPx = 1024;
 
 struct IconOptions {
@@ -29,10 +29,9 @@ void WriteRgba(const std::string& path, const Picture& icon) {
 }
 
 int Icon(const IconOptions& options) {
-  if (options.sizePx < kTileMultiplePx || options.sizePx > kLargestPx ||
-      options.sizePx % kTileMultiplePx != 0)
+  if (options.sizePx < kSmallestPx || options.sizePx > kLargestPx)
     throw ToolError("--size " + std::to_string(options.sizePx) +
-                    ": the icon's pixels stay sharp only at a multiple of 16, from 16 to 1024");
+                    ": the icon is drawn from 16 to 1024 pixels");
   Picture icon = IconPicture(options.sizePx);
   if (options.rgba) {
     WriteRgba(options.output, icon);
@@ -44,7 +43,8 @@ int Icon(const IconOptions& options) {
 
 Run AddIconOptions(CLI::App& icon) {
   auto options = std::make_shared<IconOptions>();
-  icon.add_option("--size", options->sizePx, "Width and height in pixels, a multiple of 16")
+  icon.add_option("--size", options->sizePx,
+                  "Width and height in pixels; the gem's pixels are whole squares, centred")
       ->capture_default_str();
   icon.add_option("-o,--output", options->output, "The picture to write")->required();
   icon.add_flag("--rgba", options->rgba, "Write red, green, blue and alpha bytes instead of a PNG picture");

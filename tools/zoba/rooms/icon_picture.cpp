@@ -30,7 +30,15 @@ Picture IconPicture(int sizePx) {
     for (int x = 0; x < kTilePx; ++x) tile.At(x, y) = gem->pixels[y][x];
   }
   tile.clearColour = 0;
-  return Scaled(tile, sizePx / kTilePx);
+  // Every pixel of the gem a whole square: at a size between two multiples of 16 (24),
+  // the largest that fits, centred on a clear margin; a theme scaling a larger icon
+  // down would blur it.
+  Picture gemPicture = Scaled(tile, sizePx / kTilePx);
+  Picture icon = BlankPicture(sizePx, sizePx, video);
+  icon.clearColour = 0;
+  int marginPx = (sizePx - gemPicture.widthPx) / 2;
+  Paste(gemPicture, icon, marginPx, marginPx);
+  return icon;
 }
 
 std::vector<std::uint8_t> IconRgba(const Picture& icon) {

@@ -4,14 +4,11 @@
 
 #include "data/room_tables.h"
 #include "draw/room_markers.h"
+#include "tools/zoba/rooms/cell_name.h"
 
 namespace zoba {
 
 namespace {
-
-std::string CellName(int column, int row) {
-  return "column " + std::to_string(column) + " row " + std::to_string(row);
-}
 
 void CheckCodes(int room, const data::RoomGrid& grid, std::vector<Finding>& findings) {
   for (int row = 1; row <= data::RoomGrid::kRows; ++row) {
@@ -30,8 +27,7 @@ void CheckCodes(int room, const data::RoomGrid& grid, std::vector<Finding>& find
 
 void CheckGems(int room, const data::RoomGrid& grid, std::vector<Finding>& findings) {
   auto gems = std::count(grid.Cells().begin(), grid.Cells().end(), kGemCode);
-  std::string_view sidebar = data::GemCountText(room);
-  int expected = (sidebar[0] - '0') * 10 + (sidebar[1] - '0');
+  int expected = SidebarGems(room);
   if (gems == expected) return;
   findings.push_back({room, Severity::Warning, std::nullopt, std::nullopt,
                       std::to_string(gems) + (gems == 1 ? " gem" : " gems") + ", the sidebar says " +
@@ -50,6 +46,11 @@ void CheckMarkers(int room, const data::RoomGrid& grid, std::vector<Finding>& fi
 }
 
 }  // namespace
+
+int SidebarGems(int room) {
+  std::string_view sidebar = data::GemCountText(room);
+  return (sidebar[0] - '0') * 10 + (sidebar[1] - '0');
+}
 
 std::vector<Finding> CheckRoom(int room, const data::RoomGrid& grid) {
   std::vector<Finding> findings;

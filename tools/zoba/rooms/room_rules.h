@@ -27,6 +27,9 @@ struct Finding {
   std::string text;
 };
 
+// The gem count that the sidebar shows for a room, as a number.
+int SidebarGems(int room);
+
 // Errors for cells whose code has no image; warnings for a gem count other than the
 // sidebar's, for code 12, and for a start or exit marker over a cell that is not floor.
 std::vector<Finding> CheckRoom(int room, const data::RoomGrid& grid);

@@ -10,6 +10,7 @@
 #include "tools/zoba/command_line/dir_option.h"
 #include "tools/zoba/command_line/subcommand.h"
 #include "tools/zoba/folder/game_folder.h"
+#include "tools/zoba/rooms/room_rules.h"
 
 namespace zoba {
 
@@ -34,8 +35,8 @@ void PrintText(std::ostream& out, int room, const data::RoomGrid& grid) {
 }
 
 void PrintJson(std::ostream& out, int room, const data::RoomGrid& grid, bool last) {
-  out << "  {\"room\": " << room << ", \"style\": \"" << data::RoomStyle(room) << "\", \"gems\": \""
-      << data::GemCountText(room) << "\", \"cells\": [\n";
+  out << "  {\"room\": " << room << ", \"style\": " << data::RoomStyle(room)
+      << ", \"gems\": " << SidebarGems(room) << ", \"cells\": [\n";
   for (int row = 1; row <= data::RoomGrid::kRows; ++row) {
     out << "    [";
     for (int column = 1; column <= data::RoomGrid::kColumns; ++column) {

@@ -34,6 +34,8 @@ void WriteText(const fs::path& path, const std::string& text) {
   if (!file) throw ToolError(path.string() + ": cannot be written");
 }
 
+static_assert(kTileNames.size() == kTileImageCount, "a name for every tile of a room tileset");
+
 // One tileset a room style: the wall, the invisible wall and the false wall differ.
 void WriteRoomTilesets(RoomRenderer& renderer, const fs::path& folder) {
   for (char style : {'0', '1'}) {
@@ -41,7 +43,7 @@ void WriteRoomTilesets(RoomRenderer& renderer, const fs::path& folder) {
     std::string file = RoomTilesetFile(style);
     WritePicture((folder / TilesetPictureFile(file)).string(), renderer.TileRow(room));
     WriteText(folder / file,
-              TilesetText(RoomTilesetName(style), TilesetPictureFile(file), kTileImageCount, std::nullopt));
+              TilesetText(RoomTilesetName(style), TilesetPictureFile(file), kTileNames, std::nullopt));
   }
 }
 
@@ -51,7 +53,7 @@ void WriteMarkerTileset(RoomRenderer& renderer, const fs::path& folder) {
   std::string file(kMarkerTilesetFile);
   WritePicture((folder / TilesetPictureFile(file)).string(), markers);
   WriteText(folder / file,
-            TilesetText(kMarkerTilesetName, TilesetPictureFile(file), kMarkerTileCount, markers.palette[0]));
+            TilesetText(kMarkerTilesetName, TilesetPictureFile(file), kMarkerTileNames, markers.palette[0]));
 }
 
 int Export(const ExportOptions& options) {

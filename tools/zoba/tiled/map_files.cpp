@@ -4,11 +4,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <sstream>
 
+#include "data/room_tables.h"
 #include "tools/zoba/folder/game_folder.h"
+#include "tools/zoba/rooms/cell_name.h"
+#include "tools/zoba/tiled/room_map_reader.h"
+#include "tools/zoba/tiled/tmj_reader.h"
 #include "tools/zoba/tiled/tmx_reader.h"
 
 namespace zoba {
@@ -16,6 +20,9 @@ namespace zoba {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kTmxExtension = ".tmx";
+constexpr std::string_view kTmjExtension = ".tmj";
 
 std::string FileText(const fs::path& path) {
   std::error_code error;
@@ -29,25 +36,72 @@ std::string FileText(const fs::path& path) {
   return text.str();
 }
 
-std::string CellText(std::size_t cell) {
-  return "column " + std::to_string(cell % data::RoomGrid::kColumns + 1) + " row " +
-         std::to_string(cell / data::RoomGrid::kColumns + 1) + ": ";
+TiledMap ParsedMap(const fs::path& path) {
+  std::string text = FileText(path);
+  TilesetReader readTileset = [&](const std::string& source) {
+    try {
+      return FileText(path.parent_path() / source);
+    } catch (const MapFault& fault) {
+      throw MapFault("the tileset " + (path.parent_path() / source).string() + ": " + fault.what());
+    }
+  };
+  return IsJsonFile(path.string()) ? ParseTmjMap(text, readTileset) : ParseTmxMap(text, readTileset);
 }
 
-RoomMap ReadRoomMapFile(const fs::path& path) {
-  try {
-    std::string text = FileText(path);
-    return ReadRoomMap(text, [&](const std::string& source) {
-      try {
-        return FileText(path.parent_path() / source);
-      } catch (const MapFault& fault) {
-        throw MapFault("the tileset " + (path.parent_path() / source).string() + ": " + fault.what());
-      }
-    });
-  } catch (const MapFault& fault) {
-    throw ToolError(path.string() + ": " + (fault.Cell() ? CellText(*fault.Cell()) : "") + fault.what());
+// room01 to room25, as the export names the maps, in either format.
+std::optional<int> RoomOfFileName(const fs::path& path) {
+  for (int room = 1; room <= data::kRoomCount; ++room) {
+    if (path.stem() == fs::path(MapFileName(room)).stem()) return room;
   }
+  return std::nullopt;
 }
+
+std::string FaultLine(const fs::path& path, const MapFault& fault) {
+  return path.string() + ": " + (fault.Cell() ? CellName(*fault.Cell()) + ": " : "") + fault.what();
+}
+
+class MapsReader {
+ public:
+  explicit MapsReader(std::string source) : source_(std::move(source)) {}
+
+  void Read(const fs::path& path) {
+    MapReading reading;
+    try {
+      reading = ReadRoomMap(ParsedMap(path), RoomOfFileName(path));
+    } catch (const MapFault& fault) {
+      result_.faults.push_back(FaultLine(path, fault));
+      return;
+    }
+    for (const MapFault& fault : reading.faults) result_.faults.push_back(FaultLine(path, fault));
+    for (const std::string& change : reading.notImported)
+      result_.notImported.push_back("room " + std::to_string(reading.room) + ": " + change);
+    if (reading.room == 0) return;
+    if (!seen_.emplace(reading.room, path).second) {
+      result_.faults.push_back(path.string() + ": room " + std::to_string(reading.room) + " comes twice in " +
+                               source_);
+    }
+    result_.rooms.push_back({reading.room, reading.grid});
+  }
+
+  // A world's map that Tiled may have saved again as JSON under the same name.
+  void ReadWorldMap(const fs::path& path) {
+    fs::path json = fs::path(path).replace_extension(kTmjExtension);
+    std::error_code error;
+    if (path.extension() != kTmxExtension || !fs::exists(json, error)) return Read(path);
+    if (!fs::exists(path, error)) return Read(json);
+    std::optional<int> room = RoomOfFileName(path);
+    result_.faults.push_back(path.string() + " and " + json.string() + ": both are " +
+                             (room ? "room " + std::to_string(*room) : std::string("one map")) +
+                             "; import one by name, name it in the world, or remove the other");
+  }
+
+  RoomMaps Result() && { return std::move(result_); }
+
+ private:
+  std::string source_;
+  RoomMaps result_;
+  std::map<int, fs::path> seen_;
+};
 
 // The maps a world places, beside it.
 std::vector<fs::path> WorldMaps(const fs::path& world) {
@@ -65,30 +119,28 @@ std::vector<fs::path> WorldMaps(const fs::path& world) {
   return maps;
 }
 
-std::vector<fs::path> MapPaths(const fs::path& source) {
+std::optional<fs::path> WorldOf(const fs::path& source) {
   if (fs::is_directory(source)) {
     fs::path world = source / kWorldFileName;
     if (!fs::exists(world))
       throw ToolError(source.string() + ": no " + std::string(kWorldFileName) + " in the folder");
-    return WorldMaps(world);
+    return world;
   }
-  if (source.extension() == ".world") return WorldMaps(source);
-  return {source};
+  if (source.extension() == ".world") return source;
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::vector<RoomMap> ReadRoomMaps(const std::string& source) {
-  std::vector<RoomMap> rooms;
-  std::set<int> seen;
-  for (const fs::path& path : MapPaths(source)) {
-    rooms.push_back(ReadRoomMapFile(path));
-    if (!seen.insert(rooms.back().room).second) {
-      throw ToolError(path.string() + ": room " + std::to_string(rooms.back().room) + " comes twice in " +
-                      source);
-    }
+RoomMaps ReadRoomMaps(const std::string& source) {
+  MapsReader reader(source);
+  std::optional<fs::path> world = WorldOf(source);
+  if (!world) {
+    reader.Read(source);  // a map named on the command line is the one to take
+  } else {
+    for (const fs::path& path : WorldMaps(*world)) reader.ReadWorldMap(path);
   }
-  return rooms;
+  return std::move(reader).Result();
 }
 
 }  // namespace zoba

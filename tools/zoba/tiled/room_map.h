@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,7 +24,24 @@ inline constexpr int kTilePx = 16;
 // from their tile counts when it saves: only the last tileset of a map can hold ids
 // beyond its pictures without running into the next one.
 inline constexpr std::uint32_t kMarkerFirstGid = 1;
-inline constexpr int kMarkerTileCount = 2;
+
+// The tiles' names as the help text calls them, which Tiled shows as each tile's type:
+// the codes 0 to 12 of a room tileset, and the two markers.
+inline constexpr std::array<std::string_view, 13> kTileNames{"floor",
+                                                             "wall",
+                                                             "gem",
+                                                             "boulder",
+                                                             "key",
+                                                             "door",
+                                                             "spikes",
+                                                             "ghost",
+                                                             "invisible wall",
+                                                             "false wall",
+                                                             "earth",
+                                                             "bat",
+                                                             "bat starting the other way"};
+inline constexpr std::array<std::string_view, 2> kMarkerTileNames{"start", "exit"};
+inline constexpr int kMarkerTileCount = static_cast<int>(kMarkerTileNames.size());
 inline constexpr std::uint32_t kRoomFirstGid = kMarkerFirstGid + kMarkerTileCount;
 inline constexpr std::uint32_t kTileIdCount = 1U << 16U;
 
@@ -37,6 +56,11 @@ std::string RoomTilesetName(char style);
 std::string RoomTilesetFile(char style);
 // The picture of a tileset file.
 std::string TilesetPictureFile(std::string_view tilesetFile);
+
+// The markers layer of a room as the export writes it: the first marker is tile 0 of
+// the marker tileset, the second tile 1.
+using LayerGids = std::array<std::uint32_t, data::RoomGrid::kCells>;
+LayerGids MarkerGids(int room);
 
 // One room as a map gives it.
 struct RoomMap {

@@ -1,23 +1,17 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
-#include "tools/zoba/tiled/room_map.h"
-#include "tools/zoba/tiled/tmx_layer_data.h"
+#include "tools/zoba/tiled/tiled_map.h"
 
 namespace zoba {
 
-// The text of an external tileset, given the source its map names; a tileset that
-// cannot be read is a MapFault.
-using TilesetReader = std::function<std::string(const std::string& source)>;
+// A TMX map as Tiled writes it, its tilesets external (TSX or JSON) or embedded; text
+// that is not a TMX map is a MapFault.
+TiledMap ParseTmxMap(std::string_view text, const TilesetReader& readTileset);
 
-// A room from the text of a TMX map as Tiled writes it. Checked whole: an orthogonal,
-// finite map of 16x12 tiles of 16 pixels with its room number, a tile layer named
-// "room" whose tiles all come from a room tileset (external or embedded) and are not
-// flipped or rotated; an erased cell is code 0. Any other layer is left alone.
-// Anything else is a MapFault, with the cell where it applies.
-RoomMap ReadRoomMap(std::string_view text, const TilesetReader& readTileset);
+// A TSX tileset's name, picture and tile count; `what` names it in a fault.
+TiledTileset ParseTsxTileset(std::string_view text, const std::string& what);
 
 }  // namespace zoba

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "data/room_tables.h"
-#include "draw/room_markers.h"
+#include "tools/zoba/tiled/fixed_properties.h"
 #include "tools/zoba/tiled/room_map.h"
 
 namespace zoba {
@@ -30,15 +30,18 @@ pugi::xml_document WithDeclaration() {
   return document;
 }
 
-void AddProperty(pugi::xml_node properties, const char* name, const char* type, const std::string& value) {
-  pugi::xml_node property = properties.append_child("property");
-  property.append_attribute("name") = name;
-  if (type != nullptr) property.append_attribute("type") = type;
-  property.append_attribute("value") = value.c_str();
+void AddFixedProperties(pugi::xml_node map, int room) {
+  pugi::xml_node properties = map.append_child("properties");
+  for (const FixedProperty& fixed : FixedProperties()) {
+    pugi::xml_node property = properties.append_child("property");
+    property.append_attribute("name") = FixedPropertyName(fixed.name).c_str();
+    if (!fixed.type.empty()) property.append_attribute("type") = std::string(fixed.type).c_str();
+    property.append_attribute("value") = fixed.valueOf(room).c_str();
+  }
 }
 
 // Row by row, a line a row, as Tiled writes CSV.
-std::string CsvOf(const std::array<std::uint32_t, data::RoomGrid::kCells>& gids) {
+std::string CsvOf(const LayerGids& gids) {
   std::string csv = "\n";
   for (std::size_t cell = 0; cell < gids.size(); ++cell) {
     csv += std::to_string(gids[cell]);
@@ -47,8 +50,7 @@ std::string CsvOf(const std::array<std::uint32_t, data::RoomGrid::kCells>& gids)
   return csv + "\n";
 }
 
-void AddTileLayer(pugi::xml_node map, int id, std::string_view name,
-                  const std::array<std::uint32_t, data::RoomGrid::kCells>& gids, bool locked) {
+void AddTileLayer(pugi::xml_node map, int id, std::string_view name, const LayerGids& gids, bool locked) {
   pugi::xml_node layer = map.append_child("layer");
   layer.append_attribute("id") = id;
   layer.append_attribute("name") = std::string(name).c_str();
@@ -60,21 +62,10 @@ void AddTileLayer(pugi::xml_node map, int id, std::string_view name,
   data.append_child(pugi::node_pcdata).set_value(CsvOf(gids).c_str());
 }
 
-std::array<std::uint32_t, data::RoomGrid::kCells> RoomGids(const data::RoomGrid& grid) {
-  std::array<std::uint32_t, data::RoomGrid::kCells> gids{};
+LayerGids RoomGids(const data::RoomGrid& grid) {
+  LayerGids gids{};
   for (std::size_t cell = 0; cell < gids.size(); ++cell)
     gids[cell] = kRoomFirstGid + TileIdOf(grid.Cells()[cell]);
-  return gids;
-}
-
-// The first marker is tile 0 of the marker tileset, the second tile 1.
-std::array<std::uint32_t, data::RoomGrid::kCells> MarkerGids(int room) {
-  std::array<std::uint32_t, data::RoomGrid::kCells> gids{};
-  for (const draw::MarkerPlacement& marker : draw::MarkersOf(room)) {
-    std::uint32_t tile = marker.slot == draw::kFirstMarkerSlot ? 0 : 1;
-    gids[static_cast<std::size_t>(data::RoomGrid::kColumns * (marker.row - 1) + marker.column - 1)] =
-        kMarkerFirstGid + tile;
-  }
   return gids;
 }
 
@@ -105,11 +96,7 @@ std::string RoomMapText(int room, const data::RoomGrid& grid) {
   map.append_attribute("infinite") = 0;
   map.append_attribute("nextlayerid") = 3;
   map.append_attribute("nextobjectid") = 1;
-  pugi::xml_node properties = map.append_child("properties");
-  AddProperty(properties, "room", "int", std::to_string(room));
-  AddProperty(properties, "style", nullptr, std::string(1, data::RoomStyle(room)));
-  // As the sidebar shows it, with its leading zero.
-  AddProperty(properties, "gems", nullptr, std::string(data::GemCountText(room)));
+  AddFixedProperties(map, room);
   AddTilesetReference(map, kMarkerFirstGid, std::string(kMarkerTilesetFile));
   AddTilesetReference(map, kRoomFirstGid, RoomTilesetFile(data::RoomStyle(room)));
   AddTileLayer(map, 1, kRoomLayerName, RoomGids(grid), false);
@@ -117,8 +104,10 @@ std::string RoomMapText(int room, const data::RoomGrid& grid) {
   return XmlText(document);
 }
 
-std::string TilesetText(std::string_view name, std::string_view pictureFile, int tileCount,
+std::string TilesetText(std::string_view name, std::string_view pictureFile,
+                        std::span<const std::string_view> tileNames,
                         std::optional<platform::Rgb> transparent) {
+  auto tileCount = static_cast<int>(tileNames.size());
   pugi::xml_document document = WithDeclaration();
   pugi::xml_node tileset = document.append_child("tileset");
   tileset.append_attribute("version") = kFormatVersion;
@@ -132,6 +121,12 @@ std::string TilesetText(std::string_view name, std::string_view pictureFile, int
   if (transparent) image.append_attribute("trans") = HexColour(*transparent).c_str();
   image.append_attribute("width") = tileCount * kTilePx;
   image.append_attribute("height") = kTilePx;
+  // After the picture, where Tiled writes them.
+  for (std::size_t id = 0; id < tileNames.size(); ++id) {
+    pugi::xml_node tile = tileset.append_child("tile");
+    tile.append_attribute("id") = static_cast<unsigned>(id);
+    tile.append_attribute("type") = std::string(tileNames[id]).c_str();
+  }
   return XmlText(document);
 }
 

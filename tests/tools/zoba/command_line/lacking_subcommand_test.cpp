@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,11 @@ TEST(LackingSubcommand, IsListedInZobasHelpAsLacking) {
   CLI::App zoba{"zoba", "zoba"};
   int exitStatus = 0;
   AddToCommandLine(zoba, LackingSubcommand("export"), exitStatus);
-  EXPECT_NE(zoba.help().find("export                      This build lacks it\n"), std::string::npos)
-      << zoba.help();
+  std::istringstream help(zoba.help());
+  std::string line;
+  while (std::getline(help, line) && line.rfind("  export ", 0) != 0) {
+  }
+  EXPECT_TRUE(line.ends_with(" This build lacks it")) << zoba.help();
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using testing_support::RunZoba;
 constexpr data::TileCode kGem = 2;
 // The demo's room 18 holds the bat of code 12 once, on purpose.
 constexpr const char* kDemoWarning =
-    "room 18: column 13 row 9 holds 12, drawn like 11 but not in the palette\n";
+    "room 18: warning: column 13 row 9 (Tiled 12, 8) holds 12, drawn like 11 but not in the palette\n";
 
 class Check : public ::testing::Test {
  protected:
@@ -58,12 +58,13 @@ TEST_F(Check, NamesExactlyTheRoomsWithAGemTooFewACodeWithoutAnImageAndAMarkerOve
   PutCode(1, 8, 2, 1);  // under room 1's start marker
   auto checked = Run();
   EXPECT_EQ(checked.exitStatus, 1);
-  EXPECT_EQ(checked.out,
-            "room 1: the start marker stands on column 8 row 2, which holds 1, not floor\n"
-            "room 4: 22 gems, the sidebar says 23\n"
-            "room 9: column 5 row 6 holds 13, a code without an image\n"
-            "room 18: column 13 row 9 holds 12, drawn like 11 but not in the palette\n"
-            "room 21: column 3 row 3 holds -1, a code without an image\n");
+  EXPECT_EQ(
+      checked.out,
+      "room 1: warning: the start marker stands on column 8 row 2 (Tiled 7, 1), which holds 1, not floor\n"
+      "room 4: warning: 22 gems, the sidebar says 23\n"
+      "room 9: error: column 5 row 6 (Tiled 4, 5) holds 13, a code without an image\n"
+      "room 18: warning: column 13 row 9 (Tiled 12, 8) holds 12, drawn like 11 but not in the palette\n"
+      "room 21: error: column 3 row 3 (Tiled 2, 2) holds -1, a code without an image\n");
   EXPECT_EQ(checked.err, "2 errors, 3 warnings\n");
 
   auto json = nlohmann::json::parse(Run(" --json").out);

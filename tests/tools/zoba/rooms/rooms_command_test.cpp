@@ -1,6 +1,7 @@
 // zoba rooms: the rooms as text and JSON.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "data/room_image.h"
@@ -36,10 +37,22 @@ TEST_F(ZobaRooms, TextReadsBackToTheSameCells) {
       ASSERT_EQ(code, cell) << "room " << room;
     }
   }
-  auto one = RunZoba("rooms --room 2 --json" + Dir());
-  EXPECT_EQ(one.exitStatus, 0);
-  EXPECT_NE(one.out.find("\"room\": 2"), std::string::npos);
-  EXPECT_NE(one.out.find("-1234"), std::string::npos);
+}
+
+// Numbers as numbers: room 7's style 1 and its gem count 04 of the sidebar.
+TEST_F(ZobaRooms, JsonGivesEveryValueAsANumber) {
+  std::vector<std::uint8_t> rooms = PatternRoomFile();
+  SetCell(rooms, 7, 3, 4, -1234);
+  folder.Write("ZOBA.ROO", rooms);
+  auto one = RunZoba("rooms --room 7 --json" + Dir());
+  ASSERT_EQ(one.exitStatus, 0) << one.err;
+  nlohmann::json room = nlohmann::json::parse(one.out).at(0);
+  EXPECT_EQ(room["room"], 7);
+  EXPECT_EQ(room["style"], 1);
+  EXPECT_EQ(room["gems"], 4);
+  EXPECT_EQ(room["cells"][3][2], -1234);
+  EXPECT_EQ(room["cells"].size(), 12U);
+  EXPECT_EQ(RunZoba("rooms --json" + Dir()).out.find("\"0"), std::string::npos);  // no number as text
 }
 
 }  // namespace

@@ -12,87 +12,17 @@
 #include "data/room_file.h"
 #include "data/room_image.h"
 #include "tests/support/temp_directory.h"
-#include "tests/tools/zoba/command_line/zoba_runner.h"
 #include "tests/tools/zoba/rooms/every_code_game.h"
 #include "tests/tools/zoba/rooms/png_reader.h"
-#include "tests/tools/zoba/tiled/layer_encoding.h"
+#include "tests/tools/zoba/tiled/tiled_fixture.h"
 
 namespace zoba {
 namespace {
 
-using testing_support::CommandResult;
-using testing_support::EveryCodeGame;
 using testing_support::PutCode;
 using testing_support::RunCommand;
 using testing_support::RunZoba;
 using testing_support::TempDirectory;
-
-// Exported maps number the two marker tiles first, then the room's codes.
-constexpr std::uint32_t kFirstRoomGid = 3;
-
-data::RoomGrid RoomOf(const std::string& file, int room) {
-  return data::RoomFromBytes(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()),
-                             room);
-}
-
-// Tiled keeps its settings under a home of its own, never the real one.
-class TiledHome {
- public:
-  static const TiledHome& Made() {
-    static const TiledHome home;
-    return home;
-  }
-  std::string Environment() const {
-    return "env HOME=" + home_.Path() + " XDG_CONFIG_HOME=" + home_.Path() +
-           " XDG_CACHE_HOME=" + home_.Path() + " XDG_DATA_HOME=" + home_.Path() +
-           " XDG_RUNTIME_DIR=" + home_.Path() + " QT_QPA_PLATFORM=offscreen ";
-  }
-
- private:
-  TempDirectory home_;
-};
-
-class Tiled : public ::testing::Test {
- protected:
-  void SetUp() override { EveryCodeGame::Made().CopyInto(folder); }
-  std::string Dir() const { return " --dir " + folder.Path(); }
-  std::string Export(const std::string& arguments = "") {
-    auto result = RunZoba("export " + out + arguments + Dir());
-    EXPECT_EQ(result.exitStatus, 0) << result.err;
-    return out;
-  }
-  CommandResult Import(const std::string& source, const std::string& arguments = "") {
-    return RunZoba("import " + source + arguments + Dir());
-  }
-  CommandResult RunTiled(const std::string& program, const std::string& arguments) {
-    return RunCommand(TiledHome::Made().Environment() + program + " " + arguments);
-  }
-  std::string MapPath(int room) const {
-    return out + "/room" + (room < 10 ? "0" : "") + std::to_string(room) + ".tmx";
-  }
-
-  TempDirectory folder;
-  TempDirectory exports;
-  std::string out = exports.Path() + "/rooms";
-};
-
-// The room layer's data of an exported map, replaced by these ids in CSV or base64.
-void SetRoomLayer(const std::string& path, const std::vector<std::uint32_t>& gids,
-                  const std::string& compression = "csv") {
-  std::string text = testing_support::TempDirectory::ReadFile(path);
-  std::size_t start = text.find("<data encoding=\"csv\">");
-  std::size_t end = text.find("</data>", start);
-  std::string data = compression == "csv" ? "<data encoding=\"csv\">" + testing_support::CsvLayer(gids)
-                                          : "<data encoding=\"base64\" compression=\"" + compression + "\">" +
-                                                testing_support::Base64Layer(gids, compression);
-  testing_support::TempDirectory::WriteFile(path, text.replace(start, end - start, data));
-}
-
-std::vector<std::uint32_t> GidsOf(const data::RoomGrid& grid) {
-  std::vector<std::uint32_t> gids;
-  for (data::TileCode code : grid.Cells()) gids.push_back(kFirstRoomGid + static_cast<std::uint16_t>(code));
-  return gids;
-}
 
 class TiledRaster : public Tiled, public ::testing::WithParamInterface<int> {};
 
@@ -143,13 +73,14 @@ TEST_F(Tiled, ExportThenImportLeavesTheRoomFileByteForByte) {
   std::string before = folder.Read("ZOBA.ROO");
   auto imported = Import(Export());
   EXPECT_EQ(imported.exitStatus, 0) << imported.err;
-  EXPECT_EQ(imported.out, "");
+  EXPECT_EQ(imported.out, "nothing to change\n");
   EXPECT_EQ(folder.Read("ZOBA.ROO"), before);
   EXPECT_FALSE(folder.Exists("ZOBAROO.BAK"));
 
   auto missing = Import(out + "/room26.tmx");
   EXPECT_EQ(missing.exitStatus, 2);
-  EXPECT_EQ(missing.err, "zoba import: " + out + "/room26.tmx: no such file\n");
+  EXPECT_EQ(missing.err,
+            "zoba import: " + out + "/room26.tmx: no such file\nzoba import: nothing is written: 1 fault\n");
 }
 
 // The even rooms keep their external tilesets, Tiled embeds those of the odd ones; rooms 1
@@ -157,14 +88,11 @@ TEST_F(Tiled, ExportThenImportLeavesTheRoomFileByteForByte) {
 TEST_F(Tiled, MapsSavedAgainByTiledImportUnchanged) {
   std::string before = folder.Read("ZOBA.ROO");
   Export();
-  std::string lines;
-  for (int room = 1; room <= 25; ++room) {
-    lines += std::string(" '") + (room % 2 == 1 ? "--embed-tilesets " : "") + MapPath(room) + " " +
-             MapPath(room) + "'";
-  }
-  // One start of Tiled a map, one after another: side by side they wait on each other.
-  auto saved = RunCommand("printf '%s\\n'" + lines + " | " + TiledHome::Made().Environment() + "xargs -L 1 " +
-                          TILED + " --export-map tmx");
+  std::vector<std::string> odd, even;
+  for (int room = 1; room <= 25; ++room) (room % 2 == 1 ? odd : even).push_back(MapPath(room));
+  auto saved = SaveThroughTiled(odd, "tmx", ".tmx", "--embed-tilesets");
+  ASSERT_EQ(saved.exitStatus, 0) << saved.err;
+  saved = SaveThroughTiled(even);
   ASSERT_EQ(saved.exitStatus, 0) << saved.err;
   for (int room = 1; room <= 25; ++room) {
     std::string text = TempDirectory::ReadFile(MapPath(room));
@@ -173,7 +101,7 @@ TEST_F(Tiled, MapsSavedAgainByTiledImportUnchanged) {
   }
   auto imported = Import(out + "/zoba.world");
   EXPECT_EQ(imported.exitStatus, 0) << imported.err;
-  EXPECT_EQ(imported.out, "");
+  EXPECT_EQ(imported.out, "nothing to change\n");
   EXPECT_EQ(folder.Read("ZOBA.ROO"), before);
 }
 
@@ -182,28 +110,38 @@ TEST_F(Tiled, EditsInCsvAndZlibImportAsExactlyThoseCells) {
   Export();
   std::vector<std::uint32_t> room3 = GidsOf(RoomOf(before, 3));
   room3[16 + 4] = kFirstRoomGid + 9;
-  SetRoomLayer(MapPath(3), room3);
+  SetTileLayer(MapPath(3), room3);
   std::vector<std::uint32_t> room7 = GidsOf(RoomOf(before, 7));
   room7[0] = kFirstRoomGid + 0xFFFB;  // -5, a code without an image
   room7[191] = 0;                     // erased in Tiled: floor
-  SetRoomLayer(MapPath(7), room7, "zlib");
-  std::string lines = "room 3 column 5 row 2: " + std::to_string(RoomOf(before, 3).At(5, 2)) + " -> 9\n" +
-                      "room 7 column 1 row 1: " + std::to_string(RoomOf(before, 7).At(1, 1)) + " -> -5\n" +
-                      "room 7 column 16 row 12: " + std::to_string(RoomOf(before, 7).At(16, 12)) + " -> 0\n";
+  SetTileLayer(MapPath(7), room7, "zlib");
+  std::string lines =
+      "room 3 column 5 row 2 (Tiled 4, 1): " + std::to_string(RoomOf(before, 3).At(5, 2)) +
+      " -> 9\nroom 7 column 1 row 1 (Tiled 0, 0): " + std::to_string(RoomOf(before, 7).At(1, 1)) +
+      " -> -5\nroom 7 column 16 row 12 (Tiled 15, 11): " + std::to_string(RoomOf(before, 7).At(16, 12)) +
+      " -> 0\n";
 
   auto dry = Import(out, " --dry-run");
-  EXPECT_EQ(dry.exitStatus, 0) << dry.err;
-  EXPECT_EQ(dry.out, "cells of ZOBA.ROO -> " + out + "\n" + lines);
+  EXPECT_EQ(dry.exitStatus, 1) << dry.err;
+  EXPECT_EQ(
+      dry.out,
+      "cells of ZOBA.ROO -> " + out + "\n" + lines +
+          "would make the backup ZOBAROO.BAK\nroom 3: 1 cell would change\nroom 7: 2 cells would change\n");
   EXPECT_EQ(folder.Read("ZOBA.ROO"), before);
   EXPECT_FALSE(folder.Exists("ZOBAROO.BAK"));
 
+  folder.Write("ZOBAROO.BAK", before);
   auto one = Import(MapPath(3), " --dry-run");
-  EXPECT_EQ(one.out, "cells of ZOBA.ROO -> " + MapPath(3) + "\n" + lines.substr(0, lines.find('\n') + 1));
+  EXPECT_EQ(one.exitStatus, 1);
+  EXPECT_EQ(one.out, "cells of ZOBA.ROO -> " + MapPath(3) + "\n" + lines.substr(0, lines.find('\n') + 1) +
+                         "room 3: 1 cell would change\n");
 
   folder.Write("ZOBAROO.BAK", "");  // an empty backup is filled as a missing one is made
   auto imported = Import(out);
   EXPECT_EQ(imported.exitStatus, 0) << imported.err;
-  EXPECT_EQ(imported.out, dry.out);
+  EXPECT_EQ(imported.out,
+            "cells of ZOBA.ROO -> " + out + "\n" + lines +
+                "made the backup ZOBAROO.BAK\nroom 3: 1 cell changed\nroom 7: 2 cells changed\n");
   std::string expected = before;
   PutCode(expected, 3, 5, 2, 9);
   PutCode(expected, 7, 1, 1, -5);
@@ -235,13 +173,14 @@ TEST_F(Tiled, BadMapsChangeNothingAndNameTheFile) {
     return [&, gid](const std::string&, const std::string& map) {
       std::vector<std::uint32_t> gids = GidsOf(RoomOf(before, 9));
       gids[16 * 3 + 2] = gid;
-      SetRoomLayer(map, gids);
+      SetTileLayer(map, gids);
     };
   };
   const std::vector<BadMap> bad{
-      {"flipped", 9, cell(0x80000000U | 3U), "column 3 row 4: a flipped or rotated tile"},
-      {"marker tile", 9, cell(2), "column 3 row 4: a tile of the tileset \"markers\", not of a room tileset"},
-      {"flipped", 9, cell(0x40000000U | 5U), "column 3 row 4: a flipped or rotated tile"},
+      {"flipped", 9, cell(0x80000000U | 3U), "column 3 row 4 (Tiled 2, 3): a flipped or rotated tile"},
+      {"marker tile", 9, cell(2),
+       "column 3 row 4 (Tiled 2, 3): a tile of the tileset \"markers\", not of a room tileset"},
+      {"flipped", 9, cell(0x40000000U | 5U), "column 3 row 4 (Tiled 2, 3): a flipped or rotated tile"},
       {"wrong size", 9,
        [&](const std::string&, const std::string& map) { replace(map, "height=\"12\"", "height=\"13\""); },
        "the map's height is 13, not 12"},
@@ -251,10 +190,9 @@ TEST_F(Tiled, BadMapsChangeNothingAndNameTheFile) {
          TempDirectory::WriteFile(map, text.substr(0, text.size() / 2));
        },
        "the map is not whole XML"},
-      {"room twice", 9,
-       [](const std::string& o, const std::string& map) {
-         std::filesystem::copy_file(o + "/room03.tmx", map,
-                                    std::filesystem::copy_options::overwrite_existing);
+      {"room twice", 3,
+       [&](const std::string& o, const std::string&) {
+         replace(o + "/zoba.world", "room09.tmx", "room03.tmx");
        },
        "room 3 comes twice in " + out},
       {"missing tileset", 6,
@@ -266,7 +204,7 @@ TEST_F(Tiled, BadMapsChangeNothingAndNameTheFile) {
     Export();
     std::vector<std::uint32_t> edited = GidsOf(RoomOf(before, 3));
     edited[0] = kFirstRoomGid + 4;
-    SetRoomLayer(MapPath(3), edited);  // a good edit in the same run is not written either
+    SetTileLayer(MapPath(3), edited);  // a good edit in the same run is not written either
     map.spoil(out, MapPath(9));
     auto imported = Import(out);
     EXPECT_EQ(imported.exitStatus, 2) << map.what;
