@@ -59,8 +59,8 @@ class Recover : public ::testing::Test {
     return bytes;
   }
   static std::string CellLines() {
-    return "room 3 column 1 row 1: " + std::to_string(CellNow(0)) +
-           " -> 5\nroom 3 column 6 row 1: " + std::to_string(CellNow(5)) + " -> -2\n";
+    return "room 3 column 1 row 1 (Tiled 0, 0): " + std::to_string(CellNow(0)) +
+           " -> 5\nroom 3 column 6 row 1 (Tiled 5, 0): " + std::to_string(CellNow(5)) + " -> -2\n";
   }
 
   testing_support::TempDirectory folder_;
