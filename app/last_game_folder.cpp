@@ -1,6 +1,7 @@
 #include "app/last_game_folder.h"
 
 #include <array>
+#include <filesystem>
 #include <memory>
 
 #include "data/game_file_names.h"
@@ -14,6 +15,11 @@ namespace {
 constexpr const char* kLastGameFolderFile = "last-game-folder";
 // A path longer than any the host allows is not one it wrote.
 constexpr std::size_t kLongestPath = 4096;
+
+// Only a whole path is one the program wrote: /games/zoba, or C:\Games\Zoba on Windows.
+bool IsAbsolute(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).is_absolute();
+}
 
 }  // namespace
 
@@ -42,7 +48,7 @@ std::optional<std::string> LastGameFolder(platform::FileSystem& stateFolder) {
   }
   std::string folder(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
   if (!folder.empty() && folder.back() == '\n') folder.pop_back();
-  if (folder.empty() || folder.front() != '/' || !HoldsRoomFile(folder)) return std::nullopt;
+  if (!IsAbsolute(folder) || !HoldsRoomFile(folder)) return std::nullopt;
   return folder;
 }
 

@@ -1,16 +1,12 @@
 // zuzareve: the room editor in a window, working in a game folder (by default the
 // current one).
-#include <unistd.h>
-
-#include <CLI/CLI.hpp>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
 
 #include "app/build_settings.h"
 #include "app/demo_game_files.h"
+#include "app/entry_steps.h"
 #include "app/last_game_folder.h"
 #include "app/menu_start_folder.h"
 #include "app/start_folder.h"
@@ -31,39 +27,7 @@ extern const std::string_view kWindowIconRgba;
 
 namespace {
 
-// A command line or a place the editor cannot take, as the companion tool says it.
-constexpr int kUsageError = 2;
 constexpr int kWindowIconPx = 64;
-
-// Goes into the folder; false, after one line on standard error, when it cannot.
-bool EnterFolder(const std::string& folder, const std::string& place) {
-  if (chdir(folder.c_str()) == 0) return true;
-  std::cerr << "zuzareve: " << place << ": " << std::strerror(errno) << '\n';
-  return false;
-}
-
-// Goes into the folder the argument names; false, after one line on standard error, when
-// it cannot.
-bool EnterStartFolder(const std::string& place) {
-  try {
-    return EnterFolder(app::StartFolderFor(place), place);
-  } catch (const app::StartFolderError& error) {
-    std::cerr << "zuzareve: " << error.what() << '\n';
-  }
-  return false;
-}
-
-// Before anything is made: a program that cannot show itself leaves no backup and no
-// recovery folder behind. False, after one line on standard error, when it cannot.
-bool OpenHost(platform::Host& host) {
-  try {
-    host.Open();
-    return true;
-  } catch (const platform::HostOpenFailed& failure) {
-    std::cerr << "zuzareve: " << failure.what() << '\n';
-    return false;
-  }
-}
 
 // A start from the desktop menu with no place goes to the game folder used last or to
 // the demo game, never the folder the desktop happened to start it in. Nobody reads the
@@ -73,7 +37,7 @@ bool EnterMenuStartFolder(platform::FileSystem* stateFolder) {
                               platform::DataFolderPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))};
   try {
     std::string folder = app::MenuStartFolder(places, app::DemoGameFiles());
-    return EnterFolder(folder, folder);
+    return app::EnterFolder(folder, folder);
   } catch (const app::StartFolderError& error) {
     std::string line = std::string("zuzareve: ") + error.what();
     std::cerr << line << '\n';
@@ -107,24 +71,17 @@ app::ReportListener ReportWhereItIsSeen(platform::sdl::WindowHost& host, platfor
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App line{"Edit the 25 rooms of a game folder's room file ZOBA.ROO in a window.", "zuzareve"};
-  std::string place;
-  line.add_option("PLACE", place, "A game folder, or its room file ZOBA.ROO (default: the current folder)");
-  line.set_version_flag("--version",
-                        "zuzareve " + std::string(app::Version) + '\n' + std::string(app::CopyrightNotice));
-  try {
-    line.parse(argc, argv);
-  } catch (const CLI::ParseError& error) {
-    return line.exit(error) == 0 ? 0 : kUsageError;
-  }
-  if (!place.empty() && !EnterStartFolder(place)) return kUsageError;
+  app::CommandLine line = app::ReadCommandLine(argc, argv);
+  if (line.exitStatus) return *line.exitStatus;
+  const std::string& place = line.place;
+  if (!place.empty() && !app::EnterStartFolder(place)) return app::kUsageError;
 
   platform::sdl::WindowHost host(std::string(app::DesktopId), {kWindowIconPx, app::kWindowIconRgba});
-  if (!OpenHost(host)) return kUsageError;
+  if (!app::OpenHost(host)) return app::kUsageError;
   std::unique_ptr<platform::FileSystem> stateFolder = platform::OpenStateFolder(std::cerr);
   // From a terminal, no place means the folder the user is in.
   if (place.empty() && !platform::StartedFromTerminal() && !EnterMenuStartFolder(stateFolder.get())) {
-    return kUsageError;
+    return app::kUsageError;
   }
   RememberWorkingFolder(stateFolder.get());
   auto currentDirectory = platform::MakeDirectoryFileSystem(".");

@@ -2,38 +2,17 @@
 // the player's disk, one kept in the browser's storage, or our demo folder.
 #include <emscripten.h>
 
-#include <array>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "app/demo_game_files.h"
 #include "app/zuzareve.h"
 #include "platform/pc.h"
 #include "platform/web/page_folder.h"
 #include "platform/web/web_host.h"
 
-namespace app {
-// The demo game folder, made by our demo code at build time.
-extern const std::string_view kDemoRoomFile;
-extern const std::string_view kDemoFontFile;
-extern const std::string_view kDemoTitlePicture;
-extern const std::string_view kDemoTiles16;
-extern const std::string_view kDemoTiles4;
-extern const std::string_view kDemoHelpText;
-}  // namespace app
-
 namespace {
-
-struct DemoFile {
-  const char* name;
-  const std::string_view& bytes;
-};
-
-const std::array kDemoFiles{
-    DemoFile{"ZOBA.ROO", app::kDemoRoomFile},     DemoFile{"ZOBA.DAT", app::kDemoFontFile},
-    DemoFile{"ZOBA.TIT", app::kDemoTitlePicture}, DemoFile{"ZOBA.EGA", app::kDemoTiles16},
-    DemoFile{"ZOBA.CGA", app::kDemoTiles4},       DemoFile{"ZUZAREVE.TXT", app::kDemoHelpText},
-};
 
 // clang-format off
 EM_JS(int, GameFolderIsDemo, (), { return Module.zzFolders[0].demo ? 1 : 0; });
@@ -46,7 +25,7 @@ EM_JS(void, TellProgramEnded, (int status, const char* report), {
 // keeps their rooms from then on.
 void FillNewDemoFolder(platform::FileSystem& folder) {
   if (!GameFolderIsDemo() || !folder.List().empty()) return;
-  for (const DemoFile& file : kDemoFiles) {
+  for (const app::GameFile& file : app::DemoGameFiles()) {
     auto bytes = reinterpret_cast<const std::uint8_t*>(file.bytes.data());
     folder.Replace(file.name, {bytes, file.bytes.size()});
   }

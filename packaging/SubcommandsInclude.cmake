@@ -21,13 +21,15 @@ set(page "[SUBCOMMANDS]\n")
 foreach(name IN LISTS names)
   string(STRIP "${name}" name)
   run_help(text ${name})
-  # The first line says what the subcommand is for; each option line is a term and
-  # its description, two blanks or more apart.
+  # The first line says what the subcommand is for, the usage line follows; then each
+  # argument and option: its name (an option's argument in italics) on a line of its
+  # own, its text below. The headings and --help, the same everywhere, are left out.
   string(REGEX REPLACE "^\n([^\n]*)\n" ".SS \"zoba ${name}\"\n\\1\n.PP\n" text "${text}")
   string(REGEX REPLACE "\nUsage: ([^\n]*)" "\n.B \\1" text "${text}")
-  string(REGEX REPLACE "\n(Options|Positionals):" "\n.PP\n\\1:" text "${text}")
-  string(REGEX REPLACE "\n  ([^\n]*[^ \n])  +([^\n]*)" "\n.TP\n\\1\n\\2" text "${text}")
-  string(REGEX REPLACE "\n  ([^\n]*)" "\n.TP\n\\1" text "${text}")
+  string(REGEX REPLACE "\n(Arguments|Options):" "" text "${text}")
+  string(REGEX REPLACE "\n  \\\\-h,\\\\-\\\\-help  [^\n]*" "" text "${text}")
+  string(REGEX REPLACE "\n  ([^ \n]+) ([A-Z_]+)  +([^\n]*)" "\n.TP\n.BI \"\\1\" \" \\2\"\n.br\n\\3" text "${text}")
+  string(REGEX REPLACE "\n  ([^ \n]+)  +([^\n]*)" "\n.TP\n.B \\1\n.br\n\\2" text "${text}")
   string(APPEND page "${text}")
 endforeach()
 file(WRITE ${OUTPUT} "${page}")

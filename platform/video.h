@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/pixel_changes.h"
+
 namespace platform {
 
 enum class ScreenMode : std::uint8_t { Text, Colour16, Colour4 };
@@ -64,6 +66,12 @@ class Video {
   // the pixel rows written since: each row keeps the count of its last write.
   std::uint64_t WriteCount() const { return writes_; }
   std::uint64_t RowWriteCount(int y) const { return rowWrites_[static_cast<std::size_t>(y)]; }
+  // What of the pixels changed since the last look, the rows written since compared once
+  // for all who watch the display.
+  PixelChanges& LookAtPixels() const {
+    pixelChanges_.Look(pixels_, rowWrites_, writes_);
+    return pixelChanges_;
+  }
   Rgb ColourRgb(std::uint8_t colour) const;
 
   std::uint8_t Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
@@ -118,6 +126,8 @@ class Video {
   std::array<std::uint64_t, kHeightPx> rowWrites_{};
   static constexpr std::uint64_t kNoColoursAsked = 14695981039346656037ULL;
   mutable std::uint64_t coloursAsked_ = kNoColoursAsked;
+  // A cache of the last look at the pixels, not a part of what the display holds.
+  mutable PixelChanges pixelChanges_{kWidthPx, kHeightPx};
 };
 
 }  // namespace platform

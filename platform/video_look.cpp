@@ -4,12 +4,12 @@
 
 namespace platform {
 
-VideoLook::VideoLook() : pixels_(static_cast<std::size_t>(Video::kWidthPx * Video::kHeightPx), 0) {}
-
 bool VideoLook::Changed(const Video& video) {
   if (seen_ && video.WriteCount() == writeCount_) return false;
   bool changed = !seen_ || !SameStateAsRemembered(video);
-  changed = TakeWrittenRows(video) || changed;
+  std::uint64_t pixelChanges = video.LookAtPixels().ChangeCount();
+  changed = pixelChanges != pixelChanges_ || changed;
+  pixelChanges_ = pixelChanges;
   if (changed) RememberState(video);
   seen_ = true;
   writeCount_ = video.WriteCount();
@@ -26,19 +26,6 @@ bool VideoLook::SameStateAsRemembered(const Video& video) const {
     if (video.TextRow(row) != std::string_view(text_).substr(at, Video::kTextColumns)) return false;
   }
   return true;
-}
-
-bool VideoLook::TakeWrittenRows(const Video& video) {
-  bool changed = false;
-  for (int y = 0; y < Video::kHeightPx; ++y) {
-    if (video.RowWriteCount(y) <= writeCount_) continue;
-    auto row = video.Pixels().subspan(static_cast<std::size_t>(y * Video::kWidthPx), Video::kWidthPx);
-    auto remembered = pixels_.begin() + static_cast<std::ptrdiff_t>(y * Video::kWidthPx);
-    if (std::equal(row.begin(), row.end(), remembered)) continue;
-    std::copy(row.begin(), row.end(), remembered);
-    changed = true;
-  }
-  return changed;
 }
 
 void VideoLook::RememberState(const Video& video) {

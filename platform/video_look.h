@@ -10,11 +10,9 @@ namespace platform {
 
 // What the display looked like when last looked at: mode, palette, pixels, the spare
 // display memory, the text and its cursor. A display not written since costs no
-// comparison, and of the pixels only the rows written since are compared.
+// comparison, and the pixels are the display's own look (Video::LookAtPixels).
 class VideoLook {
  public:
-  VideoLook();
-
   // True when the display looks different from the last call (always the first time);
   // the look is then remembered.
   bool Changed(const Video& video);
@@ -23,8 +21,6 @@ class VideoLook {
   // All but the pixels.
   bool SameStateAsRemembered(const Video& video) const;
   void RememberState(const Video& video);
-  // Compares the pixel rows written since the last look and takes those that differ.
-  bool TakeWrittenRows(const Video& video);
 
   bool seen_ = false;
   std::uint64_t writeCount_ = 0;
@@ -32,7 +28,7 @@ class VideoLook {
   int colour4Palette_ = 0;
   int cursorRow_ = 0;
   int cursorColumn_ = 0;
-  std::vector<std::uint8_t> pixels_;
+  std::uint64_t pixelChanges_ = 0;
   std::vector<std::uint8_t> spareBytes_;
   std::string text_;
 };

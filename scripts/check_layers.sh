@@ -21,6 +21,7 @@ stack=(
   "platform/headless: platform"
   "platform/sdl: platform"
   "platform/web: platform"
+  "platform/win32: platform"
   "tools/console_font:"
   "data: platform"
   "draw: data platform"
@@ -41,8 +42,9 @@ stack=(
 )
 table=$(printf '%s\n' "${stack[@]}")
 
-mapfile -t depfiles < <(find "$build_root" -name '*.o.d' | sort)
-if [ ${#depfiles[@]} -eq 0 ] || ! printf '%s\n' "${depfiles[@]}" | grep -q '/headers-alone/'; then
+# A Windows build's objects are .obj.
+mapfile -t depfiles < <(find "$build_root" -name '*.o.d' -o -name '*.obj.d' | sort)
+if [ ${#depfiles[@]} -eq 0 ] || ! printf '%s\n' "${depfiles[@]}" | grep '/headers-alone/' >/dev/null; then
   echo "layers: no dependency output of a build with ZUZAREVE_HEADERS_ALONE in $build_root: build it first" >&2
   exit 1
 fi
@@ -68,6 +70,8 @@ function relative(path) {
   if (starts(path, build_root "/")) {
     made = 1
     path = substr(path, length(build_root) + 2)
+    # Other packages' headers that a cross build links in are outside the project.
+    if (starts(path, "header-only/")) return ""
     # A header compiled alone stands for itself.
     if (sub(/^headers-alone\//, "", path)) { sub(/\.cpp$/, "", path); made = 0 }
     return path

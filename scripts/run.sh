@@ -8,4 +8,5 @@ cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZUZAREVE_TESTS=OFF -DZU
 cmake --build build-release -j"$(nproc)" --target zuzareve zoba
 # The folder is made once; later runs keep the user's rooms.
 [ -e demo/ZOBA.ROO ] || build-release/tools/zoba/zoba demo demo
-cd demo && exec ../build-release/app/zuzareve
+# Named, so that a start without a terminal works there too, not in the folder used last.
+exec build-release/app/zuzareve demo

@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool x11-apps x11-utils imagemagick openbox wmctrl weston libdecor-0-plugin-1-cairo
   help2man man-db desktop-file-utils appstream shared-mime-info lintian dpkg-dev
   emscripten binaryen chromium nodejs python3
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 zip
 )
 
 missing=()

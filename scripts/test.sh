@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the format, builds everything with the sanitizers, checks the folder layers on
 # that build, gives each fuzz target a bounded run of FUZZ_SECONDS (default 20), then runs
-# every test.
+# every test; then the same for the Windows build under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,10 +17,16 @@ cmake --build build-test -j"$(nproc)"
 scripts/check_layers.sh build-test
 # The web page, built to WebAssembly with the tools of that build, and puppeteer-core for
 # its tests in the system's chromium (tests/web/package.json; no browser is downloaded).
-ZUZAREVE_NATIVE_BUILD="$PWD/build-test" scripts/web.sh --build-only
+ZUZAREVE_NATIVE_BUILD="$PWD/build-test" ZUZAREVE_HEADERS_ALONE=ON scripts/web.sh --build-only
+# The same check on the page's build, where the host's sources that speak to the browser
+# are compiled.
+scripts/check_layers.sh build-web/wasm
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-package-lock --no-audit --no-fund --silent)
 # A short bounded run of every fuzz target from its seeds in fuzz/corpus/.
 scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 # The tests keep their journals and demos in folders of their own; this is the net under anything
 # that would reach for the real home's state or data folder.
 XDG_STATE_HOME="$PWD/build-test/test-state" XDG_DATA_HOME="$PWD/build-test/test-data" ctest --test-dir build-test --output-on-failure -j"$(nproc)"
+# zuzareve.exe cross-built for Windows with its zip; the same libraries' tests there,
+# under wine, and the window under wine beside zoba play.
+ZUZAREVE_NATIVE_BUILD="$PWD/build-test" scripts/windows.sh test

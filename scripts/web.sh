@@ -18,8 +18,10 @@ cmake --build "$native" -j"$jobs" --target make_console_font zoba >/dev/null
 
 # Debian's emscripten finds its node modules only here.
 export NODE_PATH=/usr/share/nodejs
+# ZUZAREVE_HEADERS_ALONE=ON also compiles every header alone, for the layer check.
 cmake -S . -B build-web/wasm -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DZUZAREVE_NATIVE_BUILD="$native" >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DZUZAREVE_NATIVE_BUILD="$native" \
+  -DZUZAREVE_HEADERS_ALONE="${ZUZAREVE_HEADERS_ALONE:-OFF}" >/dev/null
 cmake --build build-web/wasm -j"$jobs" >/dev/null
 page=$PWD/build-web/wasm/page
 echo "web page: $page"

@@ -199,7 +199,7 @@ measure_zuzareve() {
   echo "measuring zuzareve ($label)" >&2
   moments=$work/moments.txt
   rm -f "$moments"
-  (cd "$game" && LD_PRELOAD="$probe" ZUZAREVE_FIRST_FRAME_FILE="$moments" exec "$binary" >/dev/null 2>&1) &
+  (cd "$game" && LD_PRELOAD="$probe" ZUZAREVE_FIRST_FRAME_FILE="$moments" exec "$binary" "$game" >/dev/null 2>&1) &
   program=$!
   window=$(find_window '^Zuzareve$')
   geometry

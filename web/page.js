@@ -6,7 +6,7 @@
 const kPictureWidth = 320;
 const kPictureHeight = 240;  // the 320x200 screen shown at 4:3
 const kChoiceKey = 'zuzareve/folder';
-const kStoredPrefix = name => 'zuzareve/folder/' + name + '/';
+const StoredPrefix = name => 'zuzareve/folder/' + name + '/';
 const kDemoName = 'demo';
 const kRoomFile = /^zoba\.roo$/i;
 
@@ -52,7 +52,7 @@ async function ChosenFolder() {
 }
 
 function StoredFolder(name) {
-  return ZuzareveFolders.Stored(kStoredPrefix(name), '/browser-storage/' + name, name === kDemoName);
+  return ZuzareveFolders.Stored(StoredPrefix(name), '/browser-storage/' + name, name === kDemoName);
 }
 
 function Say(text) { page.status.textContent = text; }
@@ -125,7 +125,13 @@ async function Start(folder) {
     if (!module.zzStopRequested) ShowEnd(end);
   });
   Say('Game folder: ' + folder.path);
-  await createZuzareve(module);
+  try {
+    await createZuzareve(module);
+  } catch (failure) {
+    running = null;
+    Say('The editor could not start in this browser (' + failure + ').');
+    return;
+  }
   document.body.dataset.folder = folder.path;
   canvas.focus();
 }
@@ -159,16 +165,37 @@ async function KeepFiles(files, name) {
     Say('No room file ZOBA.ROO among the files given; nothing was changed.');
     return;
   }
+  const picked = await Promise.all(kept.map(async file => [file.name, new Uint8Array(await file.arrayBuffer())]));
+  await Stop();
   const folder = StoredFolder(name);
-  for (const old of folder.list()) folder.remove(old);
+  // The copy kept from an earlier pick may hold rooms saved in the browser only.
+  if (folder.list().length && !SameFiles(folder, picked) &&
+      !window.confirm('The browser keeps a copy of "' + name + '" with changes of its own. ' +
+                      'Replace it with the files picked now? (Cancel opens the kept copy.)')) {
+    localStorage.setItem(kChoiceKey, name);
+    Start(folder);
+    return;
+  }
+  const replaced = folder.list().map(old => [old, folder.read(old)]);
   try {
-    for (const file of kept) folder.write(file.name, new Uint8Array(await file.arrayBuffer()));
+    for (const [old] of replaced) folder.remove(old);
+    for (const [file, bytes] of picked) folder.write(file, bytes);
   } catch (failure) {
-    Say('The browser\'s storage has no room for these files (' + failure.message + ').');
+    for (const [file] of picked) folder.remove(file);
+    for (const [old, bytes] of replaced) folder.write(old, bytes);
+    Say('The browser\'s storage has no room for these files (' + failure.message + '); nothing was changed.');
     return;
   }
   localStorage.setItem(kChoiceKey, name);
   Start(folder);
+}
+
+function SameFiles(folder, picked) {
+  const names = folder.list();
+  return names.length === picked.length && picked.every(([name, bytes]) => {
+    const kept = folder.read(name);
+    return kept !== null && kept.length === bytes.length && kept.every((byte, at) => byte === bytes[at]);
+  });
 }
 
 function DownloadRoomFile() {

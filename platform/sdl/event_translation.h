@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/letterbox.h"
 
 namespace platform::sdl {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/frame_picture.h"
+#include "platform/letterbox.h"
 #include "platform/sdl/display_connection.h"
-#include "platform/sdl/letterbox.h"
 #include "platform/sdl/presenter.h"
-#include "platform/sdl/window_icon.h"
+#include "platform/window_icon.h"
 
 namespace platform::sdl {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/sdl/letterbox.h"
+#include "platform/letterbox.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/x_shared_image.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/frame_picture.h"
-#include "platform/sdl/letterbox.h"
+#include "platform/letterbox.h"
 #include "platform/sdl/pixel_sender.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/sharp_scaler.h"

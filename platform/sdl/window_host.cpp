@@ -1,7 +1,9 @@
 #include "platform/sdl/window_host.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -20,8 +22,16 @@ int WaitMillis(std::int64_t now, std::int64_t until) {
   return static_cast<int>(std::min<std::int64_t>((until - now + 999) / 1000, INT_MAX));
 }
 
-bool Answers(const InputEvent& event) {
-  if (const auto* button = std::get_if<ButtonEvent>(&event)) return button->down;
+// How often the report's window looks for its answer: once a refresh.
+constexpr std::int64_t kReportLookMicros = 1'000'000 / 70;
+
+// A key, a whole click (pressed here and let go) or the close button answers the report.
+bool Answers(const InputEvent& event, bool& pressed) {
+  if (const auto* button = std::get_if<ButtonEvent>(&event)) {
+    bool clicked = pressed && !button->down;
+    pressed = button->down;
+    return clicked;
+  }
   return std::holds_alternative<KeyEvent>(event) || std::holds_alternative<CloseEvent>(event);
 }
 
@@ -43,7 +53,8 @@ void WindowHost::Open() {
   } catch (const std::runtime_error& cannotMake) {
     throw HostOpenFailed(cannotMake.what());
   }
-  interrupt_.SetWaker([] {
+  interrupt_.SetWaker([connection = &window_->Connection()] {
+    if (connection->Wake()) return;
     // An event the translation passes over: it only ends the window system's wait.
     SDL_Event wake{};
     wake.type = SDL_USEREVENT;
@@ -96,6 +107,11 @@ void WindowHost::WaitForInputUntilMicros(std::int64_t micros) {
     return;
   }
   window_->Connection().Looked();
+  // What the window system queued itself (showing the window, say) waits no more.
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+  std::optional<std::chrono::steady_clock::time_point> until;
+  if (micros != kNoDeadline) until = clock_.TimePointOf(micros);
+  if (window_->Connection().WaitForInput(until)) return;
   // The wait may end a little early, and then it waits again.
   for (std::int64_t now = clock_.NowMicros(); now < micros; now = clock_.NowMicros()) {
     if (SDL_WaitEventTimeout(nullptr, WaitMillis(now, micros)) == 1) return;
@@ -121,16 +137,20 @@ void WindowHost::ShowUntilAnswered(const Video& textScreen) {
   if (!shown_) window_->Reveal();
   shown_ = true;
   PointerEvent pointer{0, 0};
+  bool pressed = false;
   std::vector<InputEvent> events;
   for (;;) {
     Present({textScreen, true, pointer.xPx, pointer.yPx});
     events.clear();
     PollEvents(events);
     for (const InputEvent& event : events) {
-      if (Answers(event)) return;
+      if (Answers(event, pressed)) return;
       if (const auto* moved = std::get_if<PointerEvent>(&event)) pointer = *moved;
     }
-    WaitForInputUntilMicros(kNoDeadline);
+    // Not the window system's own wait: an event it takes in there sends a wake-up to the
+    // window on a connection of its own, which can reach the display after the window is
+    // gone at the end of the program, and the display library then ends the program.
+    SleepUntilMicros(NowMicros() + kReportLookMicros);
   }
 }
 

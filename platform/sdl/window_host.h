@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/frame_change.h"
 #include "platform/frame_picture.h"
 #include "platform/host.h"
 #include "platform/sdl/event_translation.h"
-#include "platform/sdl/frame_change.h"
 #include "platform/sdl/host_clock.h"
 #include "platform/sdl/interrupt_signal.h"
-#include "platform/sdl/window_icon.h"
+#include "platform/window_icon.h"
 
 namespace platform::sdl {
 
@@ -35,7 +35,8 @@ class WindowHost final : public Host {
   std::int64_t NowMicros() override { return clock_.NowMicros(); }
   // Watches the display meanwhile, once the window shows.
   void SleepUntilMicros(std::int64_t micros) override;
-  // Blocks in the window system's own event wait.
+  // Blocks until input comes from the display (on an X server watching its connection,
+  // elsewhere in the window system's own event wait).
   void WaitForInputUntilMicros(std::int64_t micros) override;
   void Present(const Frame& frame) override;
 

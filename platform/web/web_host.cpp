@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/cursor_image.h"
 #include "platform/run_time_error.h"
@@ -198,10 +199,10 @@ void WebHost::WaitForInputUntilMicros(std::int64_t micros) {
 
 void WebHost::Present(const Frame& frame) {
   PaintFrame(frame, MouseCursor(), {WholePicture(frame.video)}, drawn_);
-  std::vector<std::uint8_t> rgba;
-  ToRgba(drawn_, rgba);
-  if (rgba == shownRgba_) return;
-  shownRgba_ = std::move(rgba);
+  ToRgba(drawn_, drawnRgba_);
+  // A frame that looks as the last one costs the browser nothing.
+  if (drawnRgba_ == shownRgba_) return;
+  std::swap(drawnRgba_, shownRgba_);
   ShowPicture(shownRgba_.data(), drawn_.widthPx, drawn_.heightPx);
 }
 

@@ -39,6 +39,7 @@ class WebHost final : public Host {
   // Microseconds since midnight when the page's clock read 0.
   std::int64_t midnightOffsetMicros_;
   Picture drawn_;
+  std::vector<std::uint8_t> drawnRgba_;
   std::vector<std::uint8_t> shownRgba_;
 };
 

@@ -1,7 +1,6 @@
 #include "app/help_screen.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <string>
 
@@ -38,10 +37,8 @@ class HelpScreen : public ::testing::Test {
 };
 
 TEST_F(HelpScreen, TheShellGetsTheTypeCommandThroughItsPagingFilter) {
-  folder.Write("record", std::string("#!/bin/sh\nprintf '%s\\n' \"$@\" > SHELL.ARG\n"));
-  ASSERT_EQ(chmod(folder.PathOf("record").c_str(), 0755), 0);
-  ASSERT_TRUE(Run("key a\nwait 2\n", editor::DisplayChoice::Colour4, folder.PathOf("record")));
-  EXPECT_EQ(folder.Read("SHELL.ARG"), "/C\nTYPE ZUZAREVE.TXT |MORE\n");
+  ASSERT_TRUE(Run("key a\nwait 2\n", editor::DisplayChoice::Colour4, ZZ_ARGUMENT_ECHO));
+  EXPECT_EQ(folder.Read("args.txt"), "/C|TYPE ZUZAREVE.TXT |MORE");
   EXPECT_EQ(session->Console(), "-- Press Any Key --\n");
 }
 

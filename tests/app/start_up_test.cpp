@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+
 #include "app/build_settings.h"
 #include "app/credits.h"
 #include "tests/support/play_session.h"
@@ -111,8 +115,11 @@ TEST_F(StartUp, LowerCaseFileNamesOfOldDisksAreFound) {
   auto result = Play(folder.Path(), "wait 1\n");
   EXPECT_EQ(result.exitStatus, 53) << "no font file";
   EXPECT_EQ(folder.Read("zoba.roo"), rooms);
-  EXPECT_FALSE(folder.Exists("ZOBA.ROO"));
-  EXPECT_FALSE(folder.Exists("ZOBAROO.BAK"));
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"zoba.roo", "zobaroo.bak"}))
+      << "no file made in capitals beside them";
 }
 
 }  // namespace

@@ -38,10 +38,15 @@ page() {
   MANWIDTH=80 man --warnings -l "$1" 2>"$work/man-warnings.txt" >"$work/page.txt" || fail "man -l $1"
   [ ! -s "$work/man-warnings.txt" ] || fail "man -l $1 warns: $(cat "$work/man-warnings.txt")"
   grep -q "$2" "$work/page.txt" || fail "$1 does not mention $2"
+  # Read like a page written by hand: none of the command-line parser's decorations.
+  ! grep -n 'Positionals\|REQUIRED\|TEXT:\|INT:\|INT=\|[A-Z] TEXT$\|[A-Z] INT$\|: tools for' "$work/page.txt" ||
+    fail "$1 shows the parser's decorations"
 }
 page "$share/man/man6/zuzareve.6.gz" "Alt+Enter"
 page "$share/man/man6/zuzareve.6.gz" "close button"
 page "$share/man/man1/zoba.1.gz" "zoba render"
+page "$share/man/man1/zoba.1.gz" "PLAY SCRIPTS"
+page "$share/man/man1/zoba.1.gz" "EXIT STATUS"
 
 # The room file's type: ZOBA.ROO in any case.
 update-mime-database "$share/mime" 2>"$work/mime.log"
@@ -54,15 +59,22 @@ for size in 16 24 32 48 64 128 256; do
   [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "$icon is not ${size}x$size"
 done
 
-# What bash completes after the words typed so far (the last one being completed).
+# What bash completes after the words typed so far (the last one being completed), in
+# the C locale's order.
 complete_words() {
-  bash -c '. "$0"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _zoba; echo "${COMPREPLY[*]}"' \
+  bash -c '. "$0"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _zoba; printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd " "' \
     "$share/bash-completion/completions/zoba" "$@"
 }
 [ "$(complete_words zoba ren)" = render ] || fail "zoba ren completes to '$(complete_words zoba ren)'"
 [ "$(complete_words zoba render --sc)" = --scale ] || fail "zoba render --sc: '$(complete_words zoba render --sc)'"
 [ "$(complete_words zoba demo --f)" = --force ] || fail "zoba demo --f: '$(complete_words zoba demo --f)'"
-mkdir "$work/games"
+mkdir "$work/games" "$work/game-notes"
+: >"$work/games.txt"
 cd "$work"
-[ "$(complete_words zoba demo gam)" = games ] || fail "zoba demo gam does not complete the folder"
+[ "$(complete_words zoba demo gam)" = "game-notes games games.txt" ] || fail "zoba demo gam: '$(complete_words zoba demo gam)'"
+# The values of options: folders only for --dir, the rooms, the modes; a file elsewhere.
+[ "$(complete_words zoba render --dir gam)" = "game-notes games" ] || fail "--dir gam: '$(complete_words zoba render --dir gam)'"
+[ "$(complete_words zoba rooms --room 2)" = "2 20 21 22 23 24 25" ] || fail "--room 2: '$(complete_words zoba rooms --room 2)'"
+[ "$(complete_words zoba render --mode '')" = "16 4" ] || fail "--mode: '$(complete_words zoba render --mode '')'"
+[ "$(complete_words zoba sheet games.)" = games.txt ] || fail "zoba sheet games.: '$(complete_words zoba sheet games.)'"
 echo "ok"

@@ -1,14 +1,16 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
 
 #include "platform/run_time_error.h"
 #include "tests/support/faulty_file_system.h"
 #include "tests/support/run_time_errors.h"
 #include "tests/support/temp_directory.h"
+#include "tests/support/under_wine.h"
 
 namespace platform {
 namespace {
@@ -143,6 +145,7 @@ TEST_F(FilesTest, AFullDiskInsideAWordPutsBackTheOldByte) {
 }
 
 TEST_F(FilesTest, AFileRemovedWhileOpenFailsToFlush) {
+  if (testing_support::UnderWine()) GTEST_SKIP() << "wine never tells a handle that its file was deleted";
   directory.Write("GONE.ROO", "abcd");
   files.OpenForBytes("GONE.ROO", 1);
   files.WriteWord(1, 0x4241);
@@ -163,7 +166,8 @@ TEST_F(FilesTest, ANameMissingUnderItsSpellingIsFoundInAnotherCase) {
   files.CloseFile(3);
   files.OpenForBytes("Zoba.Dat", 1);
   EXPECT_EQ(files.FileLength(1), 3U);
-  EXPECT_FALSE(directory.Exists("Zoba.Dat"));
+  auto names = std::filesystem::directory_iterator(directory.Path());
+  EXPECT_EQ(std::distance(begin(names), end(names)), 1) << "no second file beside zoba.dat";
 }
 
 TEST_F(FilesTest, TextReadingStopsAtAnEndOfTextByte) {

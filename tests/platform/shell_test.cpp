@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <sstream>
 
@@ -97,10 +96,7 @@ TEST_F(ShellTest, ACommandLineOver124CharactersIsAnIllegalFunctionCall) {
 }
 
 TEST_F(ShellTest, ANamedInterpreterGetsSlashCAndTheCommandLineInItsFolder) {
-  std::string interpreter = directory.PathOf("interpreter.sh");
-  directory.Write("interpreter.sh", "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$2\" > args.txt\n");
-  ::chmod(interpreter.c_str(), 0755);
-  MakePc(interpreter).RunShellCommand("COPY ZOBA.ROO ZOBAROO.BAK");
+  MakePc(ZZ_ARGUMENT_ECHO).RunShellCommand("COPY ZOBA.ROO ZOBAROO.BAK");
   EXPECT_EQ(directory.Read("args.txt"), "/C|COPY ZOBA.ROO ZOBAROO.BAK");
 }
 

@@ -1,15 +1,24 @@
-// Where the recovery journals are kept: the XDG base directory rules, and one true line
-// when there is no place for them.
+// Where the recovery journals are kept on POSIX: the XDG base directory rules, and one
+// true line when there is no place for them.
 #include "platform/state_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "tests/support/temp_directory.h"
 
 namespace {
+
+void SetOrUnset(const char* variable, const char* value) {
+  if (value) {
+    ::setenv(variable, value, 1);
+  } else {
+    ::unsetenv(variable);
+  }
+}
 
 TEST(StateFolder, FollowsTheBaseDirectoryRulesAndSaysInOneLineWhyThereIsNone) {
   testing_support::TempDirectory home;
@@ -38,9 +47,10 @@ TEST(StateFolder, FollowsTheBaseDirectoryRulesAndSaysInOneLineWhyThereIsNone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    SetOrUnset("XDG_STATE_HOME", c.xdgStateHome);
+    SetOrUnset("HOME", c.home);
     std::ostringstream terminal;
-    std::unique_ptr<platform::FileSystem> folder =
-        platform::OpenStateFolder(c.xdgStateHome, c.home, terminal);
+    std::unique_ptr<platform::FileSystem> folder = platform::OpenStateFolder(terminal);
     EXPECT_EQ(folder ? folder->HostPath() : "", c.folder);
     EXPECT_EQ(terminal.str(), c.line);
   }

@@ -74,7 +74,10 @@ std::string PlayDifference(const PlayResult& a, const PlayResult& b) {
 
 PlayResult Play(const std::string& directory, const std::string& script, const std::string& comspec) {
   TempDirectory copy;
-  std::filesystem::copy(directory, copy.Path(), std::filesystem::copy_options::recursive);
+  // One entry at a time: a copy of a folder into one that is there already fails on Windows.
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    std::filesystem::copy(entry.path(), std::filesystem::path(copy.Path()) / entry.path().filename(),
+                          std::filesystem::copy_options::recursive);
   PlayResult everyRefresh = PlayOnce(copy.Path(), script, comspec, platform::Pacing::EveryRefresh);
   PlayResult result = PlayOnce(directory, script, comspec, platform::Pacing::IdleWaits);
   EXPECT_EQ(PlayDifference(result, everyRefresh), "") << "idle waits and waking at every refresh differ";

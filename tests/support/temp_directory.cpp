@@ -1,19 +1,32 @@
 #include "tests/support/temp_directory.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
 namespace testing_support {
 
+namespace {
+
+constexpr int kAttempts = 100;
+
+}  // namespace
+
+// A name no other test holds, made on both systems alike: the first that was not there.
 TempDirectory::TempDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zuzareve-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary directory");
-  path_ = pattern;
+  std::random_device seed;
+  std::mt19937_64 names(seed());
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::filesystem::path candidate =
+        std::filesystem::temp_directory_path() / ("zuzareve-test-" + std::to_string(names() % 1'000'000'000));
+    if (std::filesystem::create_directory(candidate)) {
+      path_ = candidate.generic_string();
+      return;
+    }
+  }
+  throw std::runtime_error("cannot make a temporary directory");
 }
 
 TempDirectory::~TempDirectory() {

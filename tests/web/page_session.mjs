@@ -42,6 +42,11 @@ export async function OpenPage(session, clockIso, {context, folder} = {}) {
   await page.setViewport({width: 1000, height: 800});
   page.on('pageerror', failure => console.error('page error:', failure.message));
   await page.evaluateOnNewDocument(InstallVirtualClock, clockIso);
+  // What the page's content security policy refused.
+  await page.evaluateOnNewDocument(() => {
+    window.zzViolations = [];
+    document.addEventListener('securitypolicyviolation', event => window.zzViolations.push(event.violatedDirective));
+  });
   await page.goto(session.server.url);
   await EditorWaiting(page, folder);
   return page;

@@ -28,6 +28,9 @@ export function InstallVirtualClock(startIso) {
     return id;
   };
   window.clearTimeout = id => timers.delete(id);
+  let animationFrames = 0;
+  const askFrame = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = act => { ++animationFrames; return askFrame(act); };
   // Every promise the page's code resolved has run once a real task has passed.
   const settle = () => new Promise(resolve => realSetTimeout(resolve, 0));
   window.zzVirtualClock = {
@@ -35,6 +38,8 @@ export function InstallVirtualClock(startIso) {
     // The page's code is waiting for a timer.
     pending: () => timers.size,
     nowMicros: () => nowMicros,
+    // How many timers and animation frames the page has asked for so far.
+    asked: () => ({timers: nextId - 1, animationFrames}),
     // Runs the timers due before micros (with through, at it as well) in order, each at
     // its time, and then stands at micros.
     async moveTo(micros, through) {

@@ -53,11 +53,14 @@ quit_on_title "$game" script -qec "cd '$game' && exec '$zuzareve'" /dev/null
 (cd "$work/empty" && exec setsid "$zuzareve" "$work/empty" </dev/null >"$work/stdout.txt" 2>"$work/stderr.txt") &
 program=$!
 # The box's title is in UTF-8, which xdotool's name search does not read; of the windows
-# so named, the box is the one that is shown.
+# so named, the box is the one that is shown. The program's own window, made hidden at
+# the start, is among them before the box shows: none shown yet is no failure, the loop
+# below looks again.
 shown_message_box() {
   for candidate in $(xwininfo -root -tree | awk '/"Zuzareve"/ { print $1 }'); do
     xwininfo -id "$candidate" 2>/dev/null | grep -q 'Map State: IsViewable' && { echo "$candidate"; return; }
   done
+  return 0
 }
 box=
 for _ in $(seq 100); do

@@ -4,9 +4,11 @@
 # the decoration plugin, past the title screen by keys into the 16-colour mode, a tile
 # chosen and a cell painted by clicks, a row of cells painted by a drag, a screenshot of
 # the compositor's output, and the close button, whose prompt "y" answers: the room file
-# then holds the painting and the program has quit. Skipped, with a message, only where weston cannot start.
+# then holds the painting and the program has quit. The window's app id is the menu
+# entry's desktop id, as the program's own protocol log tells. Skipped, with a message,
+# only where weston cannot start.
 #
-#   wayland_window.sh ZUZAREVE ZOBA WORKDIR
+#   DESKTOP_ID=ID wayland_window.sh ZUZAREVE ZOBA WORKDIR
 . "$(dirname "$0")/drive_window.sh"
 require_tools Xvfb xdotool import convert weston
 
@@ -58,8 +60,8 @@ held_pointer_to() {
 }
 
 start_compositor
-(env -u DISPLAY SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=zuzareve-test ASAN_OPTIONS=detect_leaks=0 \
-  "$zuzareve" "$game" >"$work/stdout.txt" 2>"$work/stderr.txt") &
+(env -u DISPLAY SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY=zuzareve-test WAYLAND_DEBUG=client \
+  ASAN_OPTIONS=detect_leaks=0 "$zuzareve" "$game" >"$work/stdout.txt" 2>"$work/protocol.txt") &
 program=$!
 for _ in $(seq 100); do
   find_title_bar && break
@@ -67,6 +69,7 @@ for _ in $(seq 100); do
   sleep 0.2
 done
 [ -n "${WIDTH:-}" ] || fail "no window with a title bar appeared on the compositor"
+grep -q "set_app_id(\"$DESKTOP_ID\")" "$work/protocol.txt" || fail "the window's app id is not $DESKTOP_ID"
 # The keys go to the compositor's window under the pointer, and from it to ours.
 pointer_to 160 100
 enter_editor

@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include "data/room_tables.h"
+#include "tools/zoba/command_line/mode_option.h"
+
 namespace zoba {
 
 namespace {
@@ -32,6 +35,39 @@ OptionWords OptionsOf(const CLI::App& command) {
   return words;
 }
 
+// The values of the options whose value is not a file, as compgen takes them.
+struct OptionValues {
+  const char* option;
+  std::string compgen;
+};
+
+std::string RoomNumbers() {
+  std::string numbers;
+  for (int room = 1; room <= data::kRoomCount; ++room) Append(numbers, std::to_string(room));
+  return numbers;
+}
+
+std::string ModeColours() {
+  std::string colours;
+  for (int mode : kModeColours) Append(colours, std::to_string(mode));
+  return colours;
+}
+
+std::vector<OptionValues> ValuesOfOptions() {
+  return {{"--dir", "-d"},
+          {"--room", "-W \"" + RoomNumbers() + "\""},
+          {"--mode", "-W \"" + ModeColours() + "\""}};
+}
+
+void WriteValueCases(std::ostream& out) {
+  out << "  case $prev in\n";
+  for (const OptionValues& values : ValuesOfOptions()) {
+    out << "    " << values.option << ") COMPREPLY=($(compgen " << values.compgen
+        << " -- \"$cur\")); return ;;\n";
+  }
+  out << "  esac\n";
+}
+
 void WriteCase(std::ostream& out, const std::string& label, const OptionWords& words) {
   out << "    " << label << ") words=\"" << words.all << "\" valued=\"" << words.valued << "\" ;;\n";
 }
@@ -56,8 +92,9 @@ std::string BashCompletion(const CLI::App& command) {
     WriteCase(out, subcommand->get_name(), OptionsOf(*subcommand));
   }
   WriteCase(out, "*", top);
-  out << "  esac\n"
-      << "  if [[ \" $valued \" == *\" $prev \"* || ( -n $subcommand && $cur != -* ) ]]; then\n"
+  out << "  esac\n";
+  WriteValueCases(out);
+  out << "  if [[ \" $valued \" == *\" $prev \"* || ( -n $subcommand && $cur != -* ) ]]; then\n"
       << "    COMPREPLY=($(compgen -f -- \"$cur\"))\n"
       << "  else\n"
       << "    COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"

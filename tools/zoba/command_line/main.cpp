@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/build_settings.h"
+#include "app/plain_help.h"
 #include "tools/zoba/command_line/subcommand.h"
 
 namespace {
@@ -13,6 +14,7 @@ constexpr int kUsageError = 2;
 
 int main(int argc, char** argv) {
   CLI::App app{"zoba: tools for the game's rooms, fonts, tile sheets and pictures", "zoba"};
+  app.formatter(app::PlainHelp());
   app.require_subcommand(1);
   app.set_version_flag("--version",
                        "zoba " + std::string(app::Version) + '\n' + std::string(app::CopyrightNotice));

@@ -4,7 +4,7 @@ namespace zoba {
 
 void AddModeOption(CLI::App& command, int& mode) {
   command.add_option("--mode", mode, "16 for the 16-colour mode (default), 4 for the 4-colour mode")
-      ->check(CLI::IsMember({4, 16}));
+      ->check(CLI::IsMember(std::vector<int>(kModeColours.begin(), kModeColours.end())));
 }
 
 editor::DisplayChoice ChoiceOfMode(int mode) {

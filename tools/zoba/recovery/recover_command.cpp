@@ -31,11 +31,8 @@ struct RecoverOptions {
 };
 
 std::string StateFolder() {
-  const char* xdgStateHome = std::getenv("XDG_STATE_HOME");
-  const char* home = std::getenv("HOME");
-  std::optional<std::string> path = platform::StateFolderPath(xdgStateHome, home);
-  if (!path)
-    throw ToolError(platform::NoStateFolderReason(xdgStateHome, home) + ": there is no state folder");
+  std::optional<std::string> path = platform::UserStateFolderPath();
+  if (!path) throw ToolError(platform::NoStateFolderCause() + ": there is no state folder");
   return *path;
 }
 
@@ -142,9 +139,11 @@ int Recover(const RecoverOptions& options) {
 
 Run AddRecoverOptions(CLI::App& recover) {
   auto options = std::make_shared<RecoverOptions>();
-  recover.add_option("--apply", options->apply,
-                     "The painting, by its listed number or its journal's name, whose painted cells to write "
-                     "into the room's cells of ZOBA.ROO");
+  recover
+      .add_option("--apply", options->apply,
+                  "The painting, by its listed number or its journal's name, whose painted cells to write "
+                  "into the room's cells of ZOBA.ROO")
+      ->option_text(" N|NAME");
   recover.add_flag("--dry-run", options->dryRun,
                    "With --apply: the cells that would change; nothing is written");
   AddDirOption(recover, options->directory);

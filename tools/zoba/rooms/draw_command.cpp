@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,6 +69,13 @@ TextStep ParseTextStep(const std::string& step) {
   return text;
 }
 
+// A run-time error of the font or of a step, told as every tool's error: what failed,
+// the error's message and its number.
+ToolError ToolErrorOf(const std::string& what, const platform::RunTimeError& error) {
+  return ToolError(what + ": " + std::string(platform::ErrorMessage(error.Code())) + " (error " +
+                   std::to_string(error.Number()) + ")");
+}
+
 // The font file is read as the editor reads it, from the folder that holds it.
 void ReadFont(const std::string& path, draw::GlyphTable& glyphs) {
   std::filesystem::path file(path);
@@ -78,20 +86,34 @@ void ReadFont(const std::string& path, draw::GlyphTable& glyphs) {
   std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
   std::unique_ptr<platform::FileSystem> disk = platform::MakeDirectoryFileSystem(folder);
   platform::Files files(*disk);
-  data::ReadFontFile(files, glyphs.Letters());
+  try {
+    data::ReadFontFile(files, glyphs.Letters());
+  } catch (const platform::RunTimeError& error) {
+    throw ToolErrorOf(path, error);
+  }
 }
 
-void RunSteps(draw::Screen& screen, const DrawOptions& options) {
+void RunStep(draw::Screen& screen, const draw::GlyphTable& glyphs, const std::string& step) {
+  if (step.starts_with(kTextStep)) {
+    TextStep text = ParseTextStep(step);
+    draw::DrawText(screen, glyphs, text.x, text.y, text.text, text.colour);
+  } else {
+    draw::DrawCommands(screen, step);
+  }
+}
+
+// Carries out the steps up to the first that fails; its error, if one fails.
+std::optional<ToolError> RunSteps(draw::Screen& screen, const DrawOptions& options) {
   draw::GlyphTable glyphs;
   if (!options.font.empty()) ReadFont(options.font, glyphs);
   for (const std::string& step : options.steps) {
-    if (step.starts_with(kTextStep)) {
-      TextStep text = ParseTextStep(step);
-      draw::DrawText(screen, glyphs, text.x, text.y, text.text, text.colour);
-    } else {
-      draw::DrawCommands(screen, step);
+    try {
+      RunStep(screen, glyphs, step);
+    } catch (const platform::RunTimeError& error) {
+      return ToolErrorOf("step \"" + step + "\"", error);
     }
   }
+  return std::nullopt;
 }
 
 void Dump(std::ostream& out, const platform::Video& video) {
@@ -111,20 +133,15 @@ int Draw(const DrawOptions& options) {
   bool fourColours = options.mode == 4;
   screen.SetGraphicsMode(fourColours ? platform::ScreenMode::Colour4 : platform::ScreenMode::Colour16);
   if (fourColours) screen.SelectPalette(0);
-  int status = 0;
-  try {
-    RunSteps(screen, options);
-  } catch (const platform::RunTimeError& error) {
-    std::cerr << "error " << error.Number() << ": " << platform::ErrorMessage(error.Code()) << "\n";
-    status = error.Number();
-  }
-  // What was drawn before an error is still shown.
+  std::optional<ToolError> failure = RunSteps(screen, options);
+  // What was drawn before a step that failed is still shown: it tells where it went wrong.
   std::string pngError;
   if (!options.output.empty() && !platform::headless::WriteScreenPng(options.output, video, pngError)) {
     throw ToolError(options.output + ": " + pngError);
   }
   if (options.dump) Dump(std::cout, video);
-  return status;
+  if (failure) throw *failure;
+  return 0;
 }
 
 Run AddDrawOptions(CLI::App& draw) {

@@ -44,8 +44,7 @@ int Icon(const IconOptions& options) {
 Run AddIconOptions(CLI::App& icon) {
   auto options = std::make_shared<IconOptions>();
   icon.add_option("--size", options->sizePx,
-                  "Width and height in pixels; the gem's pixels are whole squares, centred")
-      ->capture_default_str();
+                  "Width and height in pixels (default 256); the gem's pixels are whole squares, centred");
   icon.add_option("-o,--output", options->output, "The picture to write")->required();
   icon.add_flag("--rgba", options->rgba, "Write red, green, blue and alpha bytes instead of a PNG picture");
   return [options] { return Icon(*options); };

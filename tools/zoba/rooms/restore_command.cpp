@@ -35,8 +35,10 @@ int Restore(const RestoreOptions& options) {
 Run AddRestoreOptions(CLI::App& restore) {
   auto options = std::make_shared<RestoreOptions>();
   restore.add_option("--room", options->room, "The room (1 to 25)")->required();
-  restore.add_option("--from", options->from,
-                     std::string("The backup to take it from (default ") + data::kBackupFileName + ")");
+  restore
+      .add_option("--from", options->from,
+                  std::string("The backup to take it from (default ") + data::kBackupFileName + ")")
+      ->option_text(" FILE");
   AddDirOption(restore, options->directory);
   return [options] { return Restore(*options); };
 }

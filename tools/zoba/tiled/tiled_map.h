@@ -65,8 +65,8 @@ bool IsJsonFile(const std::string& name);
 // An external tileset: a TSX file, or a JSON one (.tsj, .json).
 TiledTileset ExternalTileset(std::uint32_t firstGid, const std::string& source, const TilesetReader& read);
 
-// The global tile ids of a tile layer of width x height cells, or the fault that keeps
-// them from being read.
+// Fills a tile layer's global tile ids from decode, given the count of its width x height
+// cells, or keeps the fault that stops them from being read.
 void DecodeInto(TiledLayer& layer, const std::function<std::vector<std::uint32_t>(std::size_t)>& decode);
 
 }  // namespace zoba

@@ -29,10 +29,10 @@ TEST(ZobaDraw, DumpsTheScreenAsHexDigits) {
   EXPECT_EQ(lines[199].back(), '3') << "colour 9 is 3 in the 4-colour mode";
 }
 
-TEST(ZobaDraw, ARunTimeErrorIsToldAndWhatWasDrawnStays) {
+TEST(ZobaDraw, ARunTimeErrorIsToldAsEveryToolTellsItAndWhatWasDrawnStays) {
   auto result = RunZoba("draw --dump 'c1bm0,0r2' 'z'");
-  EXPECT_EQ(result.exitStatus, 5);
-  EXPECT_EQ(result.err, "error 5: Illegal function call\n");
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.err, "zoba draw: step \"z\": Illegal function call (error 5)\n");
   std::vector<std::string> lines = Lines(result.out);
   ASSERT_EQ(lines.size(), 200U);
   EXPECT_EQ(lines[0].substr(0, 4), "1110");
@@ -54,10 +54,12 @@ TEST(ZobaDraw, TextStepsUseTheFontFile) {
 TEST(ZobaDraw, FailuresOfTheFontAndTheSteps) {
   testing_support::TempDirectory folder;
   auto missing = RunZoba("draw --font " + folder.PathOf("ZOBA.DAT") + " 'text:0,0,1,a'");
-  EXPECT_EQ(missing.exitStatus, 53);
-  EXPECT_EQ(missing.err, "error 53: File not found\n");
+  EXPECT_EQ(missing.exitStatus, 2);
+  EXPECT_EQ(missing.err, "zoba draw: " + folder.PathOf("ZOBA.DAT") + ": File not found (error 53)\n");
   folder.Write("ZOBA.DAT", std::string("a,b,c"));
-  EXPECT_EQ(RunZoba("draw --font " + folder.PathOf("ZOBA.DAT") + " u1").exitStatus, 62);
+  auto shortFont = RunZoba("draw --font " + folder.PathOf("ZOBA.DAT") + " u1");
+  EXPECT_EQ(shortFont.exitStatus, 2);
+  EXPECT_NE(shortFont.err.find("(error 62)"), std::string::npos) << shortFont.err;
   EXPECT_EQ(RunZoba("draw 'text:0,x,1,a'").exitStatus, 2);
   EXPECT_NE(RunZoba("draw --mode 8 u1").exitStatus, 0);
 }

@@ -1,11 +1,11 @@
-#include "platform/sdl/letterbox.h"
+#include "platform/letterbox.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/video.h"
 
-namespace platform::sdl {
+namespace platform {
 
 namespace {
 
@@ -46,4 +46,4 @@ double ToOutputPx(int windowPt, int windowSizePt, int outputSizePx) {
   return static_cast<double>(windowPt) * outputSizePx / windowSizePt;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

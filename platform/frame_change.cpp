@@ -1,15 +1,12 @@
-#include "platform/sdl/frame_change.h"
+#include "platform/frame_change.h"
 
-#include <cstring>
-
-namespace platform::sdl {
+namespace platform {
 
 namespace {
 
 constexpr int kCellPx = 8;
-// Unchanged pixels between two changes that are still sent along with them, since
-// a rectangle more costs more than a few pixels.
-constexpr int kPixelGap = 8;
+// Unchanged cells between two changes that are still sent along with them, since a
+// rectangle more costs more than a few pixels.
 constexpr int kCellGap = 2;
 
 bool SameCursorPlace(const PictureArea& a, const PictureArea& b) {
@@ -25,6 +22,8 @@ PictureAreas FrameChange::Update(const Frame& frame) {
   PictureAreas areas;
   if (!sameLook) {
     areas.push_back(WholePicture(video));
+    // Whatever changed before is in the whole picture.
+    video.LookAtPixels().TakeRuns([](int, ColumnRun) {});
   } else {
     // A display not written since the last frame needs no comparison.
     bool written = video.WriteCount() != writeCount_;
@@ -40,23 +39,15 @@ PictureAreas FrameChange::Update(const Frame& frame) {
       if (frame.cursorShown) areas.push_back(cursorArea);
     }
   }
-  if (!areas.empty()) Remember(frame, sameLook);
+  if (!areas.empty()) Remember(frame);
   writeCount_ = video.WriteCount();
   return areas;
 }
 
 void FrameChange::AddChangedPixels(const Video& video) {
-  auto pixels = video.Pixels();
-  for (int y = 0; y < Video::kHeightPx; ++y) {
-    // Only the rows written since the last frame can differ from it.
-    if (video.RowWriteCount(y) <= writeCount_) continue;
-    std::uint8_t* before = pixels_.data() + y * Video::kWidthPx;
-    const std::uint8_t* after = pixels.data() + y * Video::kWidthPx;
-    if (std::memcmp(before, after, Video::kWidthPx) == 0) continue;
-    AddDifferences(before, after, Video::kWidthPx, kPixelGap, {y, y + 1}, 1, collector_);
-    // Only the rows that changed are taken into the remembered screen.
-    std::memcpy(before, after, Video::kWidthPx);
-  }
+  video.LookAtPixels().TakeRuns([this](int y, ColumnRun run) {
+    collector_.AddRun({run.first, run.last}, {y, y + 1});
+  });
 }
 
 void FrameChange::AddChangedText(const Video& video) {
@@ -70,20 +61,17 @@ void FrameChange::AddChangedText(const Video& video) {
   }
 }
 
-void FrameChange::Remember(const Frame& frame, bool sameLook) {
+void FrameChange::Remember(const Frame& frame) {
   const Video& video = frame.video;
   seen_ = true;
   mode_ = video.Mode();
   colour4Palette_ = video.Colour4Palette();
   cursorShown_ = frame.cursorShown;
   cursorArea_ = CursorArea(frame, cursor_);
-  if (video.IsGraphics()) {
-    auto pixels = video.Pixels();
-    if (!sameLook) pixels_.assign(pixels.begin(), pixels.end());
-  } else {
+  if (!video.IsGraphics()) {
     text_.clear();
     for (int row = 1; row <= Video::kTextRows; ++row) text_ += video.TextRow(row);
   }
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "platform/sdl/change_collector.h"
+#include "platform/change_collector.h"
 
 #include <algorithm>
 
-namespace platform::sdl {
+namespace platform {
 
 void ChangeCollector::AddRun(Span columns, Span rows) {
   if (rows.first != rowsFirst_) {
@@ -46,4 +46,4 @@ PictureAreas ChangeCollector::Take() {
   return areas;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

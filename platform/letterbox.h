@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform::sdl {
+namespace platform {
 
 // Where the picture lies in the window's drawable area, in output pixels: the largest
 // 4:3 rectangle that fits, centred, with black bars on two opposite sides.
@@ -27,4 +27,4 @@ ScreenPoint PointerOnScreen(const Letterbox& box, double xOutputPx, double yOutp
 // Window coordinates count points, which high-DPI screens draw with several pixels.
 double ToOutputPx(int windowPt, int windowSizePt, int outputSizePx);
 
-}  // namespace platform::sdl
+}  // namespace platform

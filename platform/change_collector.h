@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/frame_picture.h"
+#include "platform/pixel_changes.h"
 
-namespace platform::sdl {
+namespace platform {
 
 // Gathers changed runs of picture rows, from the top down, into rectangles: a run with
 // the same columns as one in the rows just above extends it.
@@ -27,18 +28,9 @@ class ChangeCollector {
 template <typename Element>
 void AddDifferences(const Element* before, const Element* after, int length, int gap, Span rows, int unitPx,
                     ChangeCollector& collector) {
-  int x = 0;
-  while (x < length) {
-    while (x < length && before[x] == after[x]) ++x;
-    if (x == length) break;
-    int first = x;
-    int last = x + 1;
-    for (int same = 0; x < length && same < gap; ++x) {
-      same = before[x] == after[x] ? same + 1 : 0;
-      if (same == 0) last = x + 1;
-    }
-    collector.AddRun({first * unitPx, last * unitPx}, rows);
-  }
+  ForEachDifferingRun(before, after, length, gap, [&](ColumnRun run) {
+    collector.AddRun({run.first * unitPx, run.last * unitPx}, rows);
+  });
 }
 
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "platform/sdl/letterbox.h"
+#include "platform/letterbox.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
 struct FitCase {
@@ -73,4 +73,4 @@ TEST(Letterbox, HighDpiWindowPointsAreScaledToOutputPixels) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "platform/host_errors.h"
-
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/host_errors.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/frame_change.h"
+#include "platform/frame_change.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "platform/video.h"
 
-namespace platform::sdl {
+namespace platform {
 namespace {
 
 // An arrow of two rows: the tip in outline, the body below it.
@@ -99,4 +99,4 @@ TEST_F(FrameChangeTest, OnTheTextScreenChangesAreWholeCells) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/change_collector.h"
 #include "platform/cursor_image.h"
 #include "platform/frame_picture.h"
 #include "platform/host.h"
-#include "platform/sdl/change_collector.h"
 #include "platform/video.h"
 
-namespace platform::sdl {
+namespace platform {
 
 // Finds what of a frame looks different from the frame shown before it, so that an
 // idle screen costs nothing and a blinking border costs only its own pixels.
@@ -24,11 +24,10 @@ class FrameChange {
   PictureAreas Update(const Frame& frame);
 
  private:
-  // Also takes the changed rows into the remembered screen.
+  // The runs of pixels the display's look found changed since the last frame.
   void AddChangedPixels(const Video& video);
   void AddChangedText(const Video& video);
-  // The whole screen is taken only when the look changed; else the changed rows are.
-  void Remember(const Frame& frame, bool sameLook);
+  void Remember(const Frame& frame);
 
   const CursorImage& cursor_;
   ChangeCollector collector_;
@@ -36,10 +35,9 @@ class FrameChange {
   std::uint64_t writeCount_ = 0;
   ScreenMode mode_ = ScreenMode::Text;
   int colour4Palette_ = 0;
-  std::vector<std::uint8_t> pixels_;
   std::string text_;
   bool cursorShown_ = false;
   PictureArea cursorArea_{};
 };
 
-}  // namespace platform::sdl
+}  // namespace platform

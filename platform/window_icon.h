@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace platform::sdl {
+namespace platform {
 
 // The program's icon: sizePx by sizePx pixels of red, green, blue and alpha bytes, row
 // by row.
@@ -11,4 +11,4 @@ struct WindowIcon {
   std::string_view rgba;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform
