@@ -67,6 +67,7 @@ void WindowHost::Present(const Frame& frame) {
     shown_ = true;
   }
   // Over the black bars and outside the window the system's arrow shows instead.
+  window_->SetTitleNotice(frame.titleNotice);
   Frame shown{frame.video, frame.cursorShown && window_->PointerOverPicture(), frame.pointerXPx,
               frame.pointerYPx};
   PictureAreas changed = change_.Update(shown);
