@@ -16,5 +16,7 @@ void RecoverPainting(Program& program);
 
 // The line the fatal report ends with when the journal keeps the room's painting.
 std::string KeptPaintingLine(int room);
+// The line it ends with when the journal could not be written.
+std::string LostPaintingLine(int room);
 
 }  // namespace app

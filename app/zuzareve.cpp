@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "app/fatal_error_report.h"
 #include "app/help_screen.h"
@@ -18,17 +20,32 @@ namespace app {
 
 namespace {
 
-// The report as it always is; when the journal keeps the painting (a save that
-// failed, say), one more line says that it comes back.
-int ReportKeepingPainting(Program& program, int errorNumber, const ReportListener& onReport) {
-  program.journal.Sync();
+// The line before the journal's line of a write that failed: the file and the
+// system's cause.
+std::string UnwrittenLine(const platform::RunTimeError& failure) {
+  return failure.UnwrittenFile() + " could not be written: " + failure.Explanation();
+}
+
+// The report as it always is; one more line names the file a failed write was for,
+// and when there is unsaved painting (a save that failed, say), one more says whether
+// the journal keeps it for the next start.
+int ReportKeepingPainting(Program& program, int errorNumber, const platform::RunTimeError* failure,
+                          const ReportListener& onReport) {
+  const editor::EditorState& state = program.editor;
+  if (state.dirtyFlag) program.journal.EndStroke(state.currentRoom, state.savedGrid, state.roomGrid);
   std::string report;
   int status =
       ReportFatalError(program.pc, errorNumber, [&report](const std::string& text) { report = text; });
+  std::vector<std::string> lines;
+  if (failure && !failure->UnwrittenFile().empty()) lines.push_back(UnwrittenLine(*failure));
   if (program.journal.HoldsPainting()) {
-    std::string kept = KeptPaintingLine(program.editor.currentRoom);
-    program.pc.PrintLine(kept);
-    report += kept + '\n';
+    lines.push_back(KeptPaintingLine(state.currentRoom));
+  } else if (state.dirtyFlag && !program.journal.Keeping()) {
+    lines.push_back(LostPaintingLine(state.currentRoom));
+  }
+  for (const std::string& line : lines) {
+    program.pc.PrintLine(line);
+    report += line + '\n';
   }
   if (onReport) onReport(report);
   return status;
@@ -74,9 +91,10 @@ int RunZuzareve(Program& program, const ReportListener& onReport) {
   try {
     Run(program);
   } catch (const platform::RunTimeError& failure) {
-    return ReportKeepingPainting(program, failure.Number(), onReport);
+    return ReportKeepingPainting(program, failure.Number(), &failure, onReport);
   } catch (const std::bad_alloc&) {
-    return ReportKeepingPainting(program, static_cast<int>(platform::ErrorCode::OutOfMemory), onReport);
+    return ReportKeepingPainting(program, static_cast<int>(platform::ErrorCode::OutOfMemory), nullptr,
+                                 onReport);
   } catch (const platform::ProgramEnd& end) {
     return end.exitStatus;
   } catch (const platform::HostStopped& stopped) {

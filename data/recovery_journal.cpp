@@ -93,27 +93,44 @@ std::optional<std::string> ReadStart(Reader& in, JournalStart& start) {
   return std::nullopt;
 }
 
-enum class Record : std::uint8_t { Applied, Torn, Hostile };
+enum class Record : std::uint8_t { Applied, Bad, Hostile };
 
-// A record that is cut short or fails its checksum is the torn tail a power cut
-// leaves; a whole record that names a cell outside the room was never written by us.
+// A record that is cut short or fails its checksum is bad: the torn tail a power cut
+// leaves when nothing whole follows it, else damage. A whole record that names a cell
+// outside the room was never written by us.
 Record ReadChange(Reader& in, RoomGrid& cells) {
   std::size_t start = in.Position();
-  if (!in.Has(2) || in.Byte() != kChangeMark) return Record::Torn;
+  if (!in.Has(2) || in.Byte() != kChangeMark) return Record::Bad;
   std::size_t count = in.Byte();
-  if (count == 0 || !in.Has(count * kCellChangeBytes + kChecksumBytes)) return Record::Torn;
+  if (count == 0 || !in.Has(count * kCellChangeBytes + kChecksumBytes)) return Record::Bad;
   std::array<CellChange, RoomGrid::kCells> changes{};
-  if (count > changes.size()) return Record::Torn;
+  if (count > changes.size()) return Record::Bad;
   for (std::size_t i = 0; i < count; ++i) {
     changes[i].cell = in.Byte();
     changes[i].code = static_cast<TileCode>(in.Word());
   }
-  if (!in.SealedFrom(start)) return Record::Torn;
+  if (!in.SealedFrom(start)) return Record::Bad;
   for (std::size_t i = 0; i < count; ++i) {
     if (changes[i].cell >= RoomGrid::kCells) return Record::Hostile;
   }
   for (std::size_t i = 0; i < count; ++i) cells.Cells()[changes[i].cell] = changes[i].code;
   return Record::Applied;
+}
+
+// The whole records that follow a bad one, found at any byte after it.
+int WholeRecordsAfter(std::span<const std::uint8_t> bytes, std::size_t bad) {
+  int whole = 0;
+  RoomGrid scratch;
+  for (std::size_t at = bad + 1; at < bytes.size();) {
+    Reader in(bytes.subspan(at));
+    if (ReadChange(in, scratch) == Record::Bad) {
+      ++at;
+      continue;
+    }
+    ++whole;
+    at += in.Position();
+  }
+  return whole;
 }
 
 std::uint64_t PathHash(std::string_view path) {
@@ -165,23 +182,52 @@ std::variant<JournalContent, JournalDamage> ReadJournal(std::span<const std::uin
   JournalContent content;
   if (bytes.empty()) return content;
   Reader in(bytes);
-  if (std::optional<std::string> damage = ReadStart(in, content.start)) return JournalDamage{*damage};
+  if (std::optional<std::string> damage = ReadStart(in, content.start)) return JournalDamage{*damage, {}, 0};
   content.cells = content.start.base;
   content.wholeBytes = in.Position();
   for (;;) {
     Record record = ReadChange(in, content.cells);
-    if (record == Record::Hostile) return JournalDamage{"a change names a cell outside the room"};
-    if (record == Record::Torn) break;
+    if (record == Record::Hostile) return JournalDamage{"a change names a cell outside the room", {}, 0};
+    if (record == Record::Bad) break;
     ++content.changeRecords;
     content.wholeBytes = in.Position();
   }
+  if (int lost = WholeRecordsAfter(bytes, content.wholeBytes); lost > 0)
+    return JournalDamage{"a damaged record before whole ones", content, lost};
   return content;
 }
 
-std::string JournalNameFor(const std::string& roomFilePath) {
+namespace {
+
+constexpr std::string_view kJournalEnd = ".journal";
+
+}  // namespace
+
+std::string JournalStem(const std::string& roomFilePath) {
   std::array<char, 17> hex{};
   std::snprintf(hex.data(), hex.size(), "%016llx", static_cast<unsigned long long>(PathHash(roomFilePath)));
-  return ReadableFolderName(roomFilePath) + "-" + hex.data() + ".journal";
+  return ReadableFolderName(roomFilePath) + "-" + hex.data();
+}
+
+std::string JournalNameFor(const std::string& roomFilePath, int number) {
+  std::string stem = JournalStem(roomFilePath);
+  return number == 1 ? stem + std::string(kJournalEnd)
+                     : stem + "." + std::to_string(number) + std::string(kJournalEnd);
+}
+
+std::optional<int> JournalNumberOf(const std::string& name, const std::string& roomFilePath) {
+  std::string stem = JournalStem(roomFilePath);
+  if (!name.starts_with(stem) || !name.ends_with(kJournalEnd)) return std::nullopt;
+  std::string_view middle =
+      std::string_view(name).substr(stem.size(), name.size() - stem.size() - kJournalEnd.size());
+  if (middle.empty()) return 1;
+  if (middle.size() < 2 || middle.size() > 4 || middle[0] != '.' || middle[1] == '0') return std::nullopt;
+  int number = 0;
+  for (char digit : middle.substr(1)) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    number = 10 * number + (digit - '0');
+  }
+  return number >= 2 ? std::optional<int>(number) : std::nullopt;
 }
 
 }  // namespace data

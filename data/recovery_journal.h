@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -49,16 +50,28 @@ struct JournalContent {
   std::size_t wholeBytes = 0;
 };
 
-// Why a journal cannot be used, in a few words for the terminal.
+// Why a journal cannot be used, in a few words for the terminal. A journal whose start
+// is whole but that has a damaged record among whole ones still tells the painting
+// of the records before the damage, and how many whole records after it are lost.
 struct JournalDamage {
   std::string reason;
+  std::optional<JournalContent> readable;
+  int lostRecords = 0;
 };
 
-// Reads a journal's bytes; an empty journal is no error and holds no painting.
+// Reads a journal's bytes; an empty journal is no error and holds no painting. Only a
+// torn tail (an unfinished last record with nothing whole after it) is dropped: a bad
+// record followed by whole ones is damage.
 std::variant<JournalContent, JournalDamage> ReadJournal(std::span<const std::uint8_t> bytes);
 
 // The journal's file name for a room file: a readable part from the game folder's
-// name and a hash of the whole real path, so each game folder has a journal of its own.
-std::string JournalNameFor(const std::string& roomFilePath);
+// name and a hash of the whole real path, so each game folder has journals of its own;
+// each editor running in the folder writes its own, so they are numbered from 1.
+std::string JournalNameFor(const std::string& roomFilePath, int number = 1);
+// What every journal name of that room file begins with, set-aside ones too.
+std::string JournalStem(const std::string& roomFilePath);
+// The number of the journal of this name of that room file; none for another's, and
+// for one set aside.
+std::optional<int> JournalNumberOf(const std::string& name, const std::string& roomFilePath);
 
 }  // namespace data

@@ -135,7 +135,7 @@ void ChooseTile(Session& session, const MouseState& mouse, PaletteColumn column)
 }
 
 void PaintUnderPointer(Session& session, const MouseState& mouse) {
-  if (!HasChoice(mouse.buttons)) return;
+  if (!HasChoice(mouse.buttons) || session.state.paintWaitsForRelease) return;
   int column = (mouse.xPx - draw::kGridLeftPx) / draw::kTilePx + 1;
   int row = (mouse.yPx - draw::kGridTopPx) / draw::kTilePx + 1;
   PaintCell(session, column, row, session.state.Choice(mouse.buttons).tile);
@@ -162,9 +162,11 @@ PassEnd Act(Session& session, Action action, const MouseState& mouse) {
       return PassEnd::Help;
     case Action::Undo:
       UndoStroke(session);
+      session.state.paintWaitsForRelease = mouse.buttons != 0;
       break;
     case Action::Redo:
       RedoStroke(session);
+      session.state.paintWaitsForRelease = mouse.buttons != 0;
       break;
     case Action::ChooseLeft:
       ChooseTile(session, mouse, PaletteColumn::Left);
@@ -199,9 +201,13 @@ PassEnd EditorPass(Session& session) {
     ShowCursor(pc);
   }
   draw::DrawRoomMarkers(session.screen, session.tiles, state.currentRoom);
-  if (session.journal && pc.TakeDueWakeUp()) session.journal->SyncIfDue(pc.NowMicros());
+  if (session.journal && pc.TakeDueWakeUp()) {
+    session.journal->SyncIfDue(pc.NowMicros());
+    TellKeeping(session);
+  }
   if (std::optional<Action> action = TakeKey(pc)) return Act(session, *action, mouse);
   if (mouse.buttons == 0) {
+    state.paintWaitsForRelease = false;
     EndStroke(session);
     return PassEnd::AwaitRetrace;
   }

@@ -33,6 +33,8 @@ struct EditorState {
   // The strokes painted in the room on the screen, and the room as the room file holds it.
   UndoHistory history;
   data::RoomGrid savedGrid;
+  // An undo or a redo came while a button was down: that press paints nothing more.
+  bool paintWaitsForRelease = false;
 
   ButtonChoice& Choice(int buttonState) { return buttonChoice[static_cast<std::size_t>(buttonState - 1)]; }
   const ButtonChoice& Choice(int buttonState) const {

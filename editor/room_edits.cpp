@@ -16,6 +16,8 @@ namespace editor {
 
 namespace {
 
+constexpr const char* kNotKeptNotice = "painting is not being kept";
+
 constexpr int CellIndex(int column, int row) { return data::RoomGrid::kColumns * (row - 1) + (column - 1); }
 constexpr int ColumnOf(int cell) { return cell % data::RoomGrid::kColumns + 1; }
 constexpr int RowOf(int cell) { return cell / data::RoomGrid::kColumns + 1; }
@@ -28,6 +30,21 @@ void Journal(Session& session, std::span<const data::CellChange> changes) {
   session.journal->Record(session.state.currentRoom, session.state.savedGrid, changes, pc.NowMicros());
   if (std::optional<std::int64_t> due = session.journal->SyncDueMicros())
     pc.RequestWakeUpWithinMicros(*due - pc.NowMicros());
+  TellKeeping(session);
+}
+
+// What the journal has of the screen goes on the disk; one that could not be written
+// is tried again.
+void EndInJournal(Session& session) {
+  const EditorState& state = session.state;
+  session.journal->EndStroke(state.currentRoom, state.savedGrid, state.roomGrid);
+  TellKeeping(session);
+}
+
+void EmptyJournal(Session& session) {
+  if (!session.journal) return;
+  session.journal->Empty();
+  TellKeeping(session);
 }
 
 // Codes that cannot be painted have no paint image; they are shown as the full
@@ -61,14 +78,18 @@ void Replay(Session& session, std::span<const CellEdit> stroke, bool undo) {
   state.dirtyFlag = !state.history.AtSaved();
   if (!session.journal) return;
   if (!state.dirtyFlag) {
-    session.journal->Empty();
+    EmptyJournal(session);
     return;
   }
   Journal(session, changes);
-  session.journal->Sync();
+  EndInJournal(session);
 }
 
 }  // namespace
+
+void TellKeeping(Session& session) {
+  if (session.journal) session.pc.SetTitleNotice(session.journal->Keeping() ? "" : kNotKeptNotice);
+}
 
 void PaintCell(Session& session, int column, int row, data::TileCode code) {
   EditorState& state = session.state;
@@ -86,7 +107,7 @@ void PaintCell(Session& session, int column, int row, data::TileCode code) {
 }
 
 void EndStroke(Session& session) {
-  if (session.state.history.EndStroke() && session.journal) session.journal->Sync();
+  if (session.state.history.EndStroke() && session.journal) EndInJournal(session);
 }
 
 void UndoStroke(Session& session) {
@@ -101,12 +122,12 @@ void RoomInFile(Session& session) {
   EditorState& state = session.state;
   state.savedGrid = state.roomGrid;
   state.history.MarkSaved();
-  if (session.journal) session.journal->Empty();
+  EmptyJournal(session);
 }
 
 void DropChanges(Session& session) {
   session.state.history.Clear();
-  if (session.journal) session.journal->Empty();
+  EmptyJournal(session);
 }
 
 }  // namespace editor

@@ -22,4 +22,8 @@ void RoomInFile(Session& session);
 // The room's changes are dropped: the room is left, or its painting thrown away.
 void DropChanges(Session& session);
 
+// The window's title says so while the painting on the screen is not being kept; the
+// picture stays as it is drawn.
+void TellKeeping(Session& session);
+
 }  // namespace editor

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "platform/file_hold.h"
 #include "platform/file_system.h"
 #include "platform/host_errors.h"
 #include "platform/run_time_error.h"
@@ -25,7 +26,7 @@ class DirectoryFile final : public OsFile {
     while (done < bytes.size()) {
       ssize_t n = ::pread(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) Raise(ErrorFromErrno(errno));
+      if (n < 0) RaiseHostError(errno);
       if (n == 0) break;
       done += static_cast<std::size_t>(n);
     }
@@ -38,7 +39,7 @@ class DirectoryFile final : public OsFile {
       ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 && errno == ENOSPC) break;
-      if (n < 0) Raise(ErrorFromErrno(errno));
+      if (n < 0) RaiseHostError(errno);
       if (n == 0) break;
       done += static_cast<std::size_t>(n);
     }
@@ -47,18 +48,19 @@ class DirectoryFile final : public OsFile {
 
   std::uint64_t Length() override {
     struct stat info {};
-    if (::fstat(fd_, &info) != 0) Raise(ErrorFromErrno(errno));
+    if (::fstat(fd_, &info) != 0) RaiseHostError(errno);
     return static_cast<std::uint64_t>(info.st_size);
   }
 
   void Truncate(std::uint64_t length) override {
-    if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) Raise(ErrorFromErrno(errno));
+    if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) RaiseHostError(errno);
   }
 
   void Sync() override {
-    if (::fsync(fd_) != 0 && errno != EINVAL) Raise(ErrorFromErrno(errno));
+    if (::fsync(fd_) != 0 && errno != EINVAL) RaiseHostError(errno);
     struct stat info {};
-    if (::fstat(fd_, &info) == 0 && info.st_nlink == 0) Raise(ErrorCode::DeviceIoError);
+    if (::fstat(fd_, &info) == 0 && info.st_nlink == 0)
+      Raise(ErrorCode::DeviceIoError, "the file is no longer in its folder");
   }
 
  private:
@@ -75,8 +77,8 @@ class DirectoryFileSystem final : public FileSystem {
     int fd = ::open(PathOf(name).c_str(), flags, 0666);
     if (fd < 0 && errno == ENOENT && !create) return nullptr;
     // Creating a file fails with ENOENT only when its folder is missing.
-    if (fd < 0 && errno == ENOENT) Raise(ErrorCode::PathNotFound);
-    if (fd < 0) Raise(ErrorFromErrno(errno));
+    if (fd < 0 && errno == ENOENT) Raise(ErrorCode::PathNotFound, HostCause(ENOENT));
+    if (fd < 0) RaiseHostError(errno);
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
       ::close(fd);
@@ -87,15 +89,17 @@ class DirectoryFileSystem final : public FileSystem {
 
   void Replace(const std::string& name, std::span<const std::uint8_t> bytes) override {
     int fd = ::open(PathOf(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) Raise(ErrorFromErrno(errno));
+    if (fd < 0) RaiseHostError(errno);
     DirectoryFile file(fd);
-    if (file.WriteAt(0, bytes) < bytes.size()) Raise(ErrorCode::DiskFull);
+    if (file.WriteAt(0, bytes) < bytes.size()) Raise(ErrorCode::DiskFull, HostCause(ENOSPC));
     file.Sync();
   }
 
   void Remove(const std::string& name) override {
-    if (::unlink(PathOf(name).c_str()) != 0) Raise(ErrorFromErrno(errno));
+    if (::unlink(PathOf(name).c_str()) != 0) RaiseHostError(errno);
   }
+
+  std::unique_ptr<FileHold> TryHold(const std::string& name) override { return TryHoldFile(PathOf(name)); }
 
   std::vector<std::string> List() override {
     std::vector<std::string> names;

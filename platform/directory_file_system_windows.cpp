@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "platform/file_hold.h"
 #include "platform/file_system.h"
 #include "platform/host_errors.h"
 #include "platform/run_time_error.h"
@@ -134,6 +135,10 @@ class DirectoryFileSystem final : public FileSystem {
 
   void Remove(const std::string& name) override {
     if (!DeleteFileW(PathOf(name).c_str())) RaiseLastError();
+  }
+
+  std::unique_ptr<FileHold> TryHold(const std::string& name) override {
+    return TryHoldFile(directory_ + "\\" + name);
   }
 
   std::vector<std::string> List() override {

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "platform/file_hold.h"
 
 namespace platform {
 
@@ -37,11 +40,17 @@ class FileSystem {
   // Makes the file anew with exactly these bytes, on stable storage.
   virtual void Replace(const std::string& name, std::span<const std::uint8_t> bytes) = 0;
   virtual void Remove(const std::string& name) = 0;
+  // The hold of this run on the existing file of that name (file_hold.h); nullptr
+  // while another run holds it.
+  virtual std::unique_ptr<FileHold> TryHold(const std::string& name) = 0;
   // The names in the directory, for finding a name spelled in another case.
   virtual std::vector<std::string> List() = 0;
   // The directory on the host, for programs started by the command shell.
   virtual std::string HostPath() const = 0;
 };
+
+// All the bytes of the file of that name; nothing when there is no such file.
+std::optional<std::vector<std::uint8_t>> ReadAll(FileSystem& folder, const std::string& name);
 
 // The files of one directory of the host.
 std::unique_ptr<FileSystem> MakeDirectoryFileSystem(std::string directory);

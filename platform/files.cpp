@@ -10,6 +10,8 @@ namespace platform {
 namespace {
 
 constexpr std::uint8_t kEndOfText = 26;
+// A write the disk took only part of.
+constexpr const char* kDiskFullCause = "no space left on device";
 constexpr std::string_view kForbidden = "\"+,:;<=>[]|";
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
@@ -68,7 +70,7 @@ void Files::OpenForReading(std::string_view name, int number) {
   std::string resolved = CheckedName(name, true);
   auto file = fileSystem_.Open(resolved, FileAccess::Read, false);
   if (!file) Raise(ErrorCode::FileNotFound);
-  slot = OpenFile{resolved, std::move(file), false, true, 0};
+  slot = OpenFile{resolved, std::move(file), false, true, 0, {}};
 }
 
 void Files::OpenForBytes(std::string_view name, int number) {
@@ -77,6 +79,7 @@ void Files::OpenForBytes(std::string_view name, int number) {
   std::string resolved = CheckedName(name, true);
   std::unique_ptr<OsFile> file;
   bool writable = true;
+  std::string cause;
   try {
     file = fileSystem_.Open(resolved, FileAccess::ReadWrite, true);
   } catch (const RunTimeError& refused) {
@@ -86,8 +89,9 @@ void Files::OpenForBytes(std::string_view name, int number) {
     file = fileSystem_.Open(resolved, FileAccess::Read, false);
     if (!file) throw;
     writable = false;
+    cause = refused.Cause();
   }
-  slot = OpenFile{resolved, std::move(file), writable, false, 0};
+  slot = OpenFile{resolved, std::move(file), writable, false, 0, cause};
 }
 
 std::uint32_t Files::FileLength(int number) {
@@ -120,7 +124,15 @@ void Files::ReadWords(int number, std::span<std::int16_t> words) {
 
 void Files::WriteWord(int number, std::int16_t value) {
   OpenFile& slot = Opened(number);
-  if (!slot.writable) Raise(ErrorCode::PathFileAccessError);
+  try {
+    WriteWordTo(slot, value);
+  } catch (const RunTimeError& failure) {
+    throw failure.InWritingOf(slot.name);
+  }
+}
+
+void Files::WriteWordTo(OpenFile& slot, std::int16_t value) {
+  if (!slot.writable) Raise(ErrorCode::PathFileAccessError, slot.notWritableCause);
   auto word = static_cast<std::uint16_t>(value);
   std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(word & 0xFF),
                                     static_cast<std::uint8_t>(word >> 8)};
@@ -135,12 +147,19 @@ void Files::WriteWord(int number, std::int16_t value) {
     std::size_t overwritten = std::min(written, oldCount);
     if (overwritten > 0) slot.file->WriteAt(slot.position, std::span(oldBytes).first(overwritten));
     if (written > oldCount) slot.file->Truncate(std::max(lengthBefore, slot.position));
-    Raise(ErrorCode::DiskFull);
+    Raise(ErrorCode::DiskFull, kDiskFullCause);
   }
   slot.position += written;
 }
 
-void Files::Flush(int number) { Opened(number).file->Sync(); }
+void Files::Flush(int number) {
+  OpenFile& slot = Opened(number);
+  try {
+    slot.file->Sync();
+  } catch (const RunTimeError& failure) {
+    throw failure.InWritingOf(slot.name);
+  }
+}
 
 std::optional<std::uint8_t> Files::PeekByte(int number) {
   OpenFile& slot = Opened(number);

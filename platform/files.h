@@ -65,7 +65,12 @@ class Files {
     bool writable = false;
     bool sequential = false;
     std::uint64_t position = 0;
+    // Why a file that only opened for reading could not be opened for writing.
+    std::string notWritableCause;
   };
+
+  // A failed write of the file, told with its name.
+  void WriteWordTo(OpenFile& slot, std::int16_t value);
 
   OpenFile& Slot(int number);
   OpenFile& Opened(int number);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -51,6 +52,9 @@ struct Frame {
   bool cursorShown;
   int pointerXPx;
   int pointerYPx;
+  // A word for the window's title beside the program's name, for what the picture does
+  // not say (painting that is not being kept); empty for none.
+  std::string_view titleNotice = {};
 };
 
 // A host that cannot open what it needs (no display to open a window on): what() is one

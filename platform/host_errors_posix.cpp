@@ -1,4 +1,6 @@
+#include <cctype>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/host_errors.h"
 
@@ -33,5 +35,13 @@ ErrorCode ErrorFromErrno(int error) {
       return ErrorCode::DeviceIoError;
   }
 }
+
+std::string HostCause(int error) {
+  std::string cause = std::strerror(error);
+  if (!cause.empty()) cause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(cause[0])));
+  return cause;
+}
+
+void RaiseHostError(int error) { Raise(ErrorFromErrno(error), HostCause(error)); }
 
 }  // namespace platform

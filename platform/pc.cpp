@@ -47,14 +47,19 @@ void Pc::Present() {
   presentedCursorShown_ = mouse_.CursorShown();
   presentedPointerXPx_ = mouse_.PointerXPx();
   presentedPointerYPx_ = mouse_.PointerYPx();
-  host_.Present(Frame{video_, presentedCursorShown_, presentedPointerXPx_, presentedPointerYPx_});
+  presentedTitleNotice_ = titleNotice_;
+  host_.Present(Frame{video_, presentedCursorShown_, presentedPointerXPx_, presentedPointerYPx_,
+                      presentedTitleNotice_});
 }
+
+void Pc::SetTitleNotice(std::string_view notice) { titleNotice_ = notice; }
 
 void Pc::PresentWhatChanged() {
   bool sameCursor = mouse_.CursorShown() == presentedCursorShown_ &&
                     mouse_.PointerXPx() == presentedPointerXPx_ &&
                     mouse_.PointerYPx() == presentedPointerYPx_;
-  if (video_.WriteCount() != presentedWrites_ || !sameCursor) Present();
+  if (video_.WriteCount() != presentedWrites_ || !sameCursor || titleNotice_ != presentedTitleNotice_)
+    Present();
 }
 
 void Pc::SleepToNextRefresh() {

@@ -95,6 +95,11 @@ class Pc {
   void RequestWakeUpWithinMicros(std::int64_t micros);
   bool TakeDueWakeUp();
 
+  // What the window's title says beside the program's name; empty for nothing. A
+  // change is shown before the next wait, as a change of the picture is.
+  void SetTitleNotice(std::string_view notice);
+  const std::string& TitleNotice() const { return titleNotice_; }
+
   // Command shell.
   void RunShellCommand(std::string_view commandLine);
 
@@ -139,6 +144,8 @@ class Pc {
   int presentedPointerXPx_ = -1;
   int presentedPointerYPx_ = -1;
   std::int64_t wakeUpAtMicros_ = Host::kNoDeadline;
+  std::string titleNotice_;
+  std::string presentedTitleNotice_;
   bool retraceTaken_ = false;
   bool closeRequested_ = false;
   std::vector<InputEvent> events_;

@@ -38,6 +38,14 @@ std::string_view ErrorMessage(ErrorCode code) {
 
 const char* RunTimeError::what() const noexcept { return ErrorMessage(code_).data(); }
 
+RunTimeError RunTimeError::InWritingOf(std::string file) const {
+  RunTimeError failure = *this;
+  failure.unwrittenFile_ = std::move(file);
+  return failure;
+}
+
 void Raise(ErrorCode code) { throw RunTimeError(code); }
+
+void Raise(ErrorCode code, std::string cause) { throw RunTimeError(code, std::move(cause)); }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -36,16 +37,28 @@ std::string_view ErrorMessage(ErrorCode code);
 
 class RunTimeError : public std::exception {
  public:
-  explicit RunTimeError(ErrorCode code) : code_(code) {}
+  explicit RunTimeError(ErrorCode code, std::string cause = {}) : code_(code), cause_(std::move(cause)) {}
   ErrorCode Code() const { return code_; }
   int Number() const { return static_cast<int>(code_); }
   const char* what() const noexcept override;
+  // The host's own words for the failure ("read-only file system"); empty when the
+  // program raised it itself.
+  const std::string& Cause() const { return cause_; }
+  // The host's words when it gave any, else the message: what a line says after the
+  // file it names.
+  std::string Explanation() const { return cause_.empty() ? std::string(what()) : cause_; }
+  // The file a write failed on; empty for every other failure.
+  const std::string& UnwrittenFile() const { return unwrittenFile_; }
+  RunTimeError InWritingOf(std::string file) const;
 
  private:
   ErrorCode code_;
+  std::string cause_;
+  std::string unwrittenFile_;
 };
 
 [[noreturn]] void Raise(ErrorCode code);
+[[noreturn]] void Raise(ErrorCode code, std::string cause);
 
 // Unwinds to the entry when the program ends on purpose (the quit screen, the report).
 struct ProgramEnd {

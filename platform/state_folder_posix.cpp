@@ -26,7 +26,16 @@ std::optional<std::string> ProgramFolderPath(const char* xdgHome, const char* ho
 
 }  // namespace
 
-const std::string_view kNoStateFolderCause = "neither XDG_STATE_HOME nor HOME is set";
+std::string NoStateFolderCause() {
+  const char* xdgStateHome = std::getenv("XDG_STATE_HOME");
+  const char* home = std::getenv("HOME");
+  auto unset = [](const char* value) { return value == nullptr || value[0] == '\0'; };
+  if (unset(xdgStateHome) && unset(home)) return "neither XDG_STATE_HOME nor HOME is set";
+  auto said = [&unset](const char* name, const char* value) {
+    return std::string(name) + (unset(value) ? " is not set" : " is not an absolute path");
+  };
+  return said("XDG_STATE_HOME", xdgStateHome) + " and " + said("HOME", home);
+}
 
 std::optional<std::string> UserStateFolderPath() {
   return ProgramFolderPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"), "/.local/state");
@@ -39,7 +48,7 @@ std::optional<std::string> DataFolderPath(const char* xdgDataHome, const char* h
 void MakeFolders(const std::string& path) {
   for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
     std::string folder = path.substr(0, slash);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) Raise(ErrorFromErrno(errno));
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) RaiseHostError(errno);
     if (slash == std::string::npos) return;
   }
 }

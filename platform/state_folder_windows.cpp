@@ -31,7 +31,7 @@ void MakeFolder(const std::wstring& folder) {
 
 }  // namespace
 
-const std::string_view kNoStateFolderCause = "LOCALAPPDATA is not set";
+std::string NoStateFolderCause() { return "LOCALAPPDATA is not set"; }
 
 std::optional<std::string> UserStateFolderPath() {
   const wchar_t* localAppData = _wgetenv(L"LOCALAPPDATA");

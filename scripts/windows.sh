@@ -27,8 +27,8 @@ zoba=$native/tools/zoba/zoba
 
 # The build runs a generator of its own under wine: the prefix is made first, once.
 export WINEPREFIX=$PWD/$build/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# One wine server for every program of the build and the tests, ended when this ends; it
-# starts in the prefix's folder, which a fresh tree has not made yet.
+# One wine server for every program of the build and the tests, ended when this ends;
+# the server works in the prefix, which a fresh tree does not have yet.
 mkdir -p "$WINEPREFIX"
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT

@@ -1,9 +1,9 @@
 #include "platform/headless/headless_host.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/headless/png_writer.h"
+#include "platform/headless/whole_file.h"
 #include "platform/run_time_error.h"
 #include "platform/video.h"
 
@@ -60,10 +60,16 @@ void HeadlessHost::Finish(const Video& video) {
 
 bool WriteShot(const std::string& name, const Video& video, std::string& error) {
   if (video.IsGraphics()) return WriteScreenPng(name + ".png", video, error);
-  std::ofstream text(name + ".txt", std::ios::binary);
-  for (int row = 1; row <= Video::kTextRows; ++row) text << video.TextRow(row) << '\n';
-  if (!text) error = "cannot write " + name + ".txt";
-  return static_cast<bool>(text);
+  return WriteWholeFile(
+      name + ".txt",
+      [&video](std::FILE* file, std::string&) {
+        for (int row = 1; row <= Video::kTextRows; ++row) {
+          std::string line = std::string(video.TextRow(row)) + '\n';
+          std::fwrite(line.data(), 1, line.size(), file);
+        }
+        return true;
+      },
+      error);
 }
 
 }  // namespace platform::headless

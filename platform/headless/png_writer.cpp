@@ -2,30 +2,25 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 #include <vector>
+
+#include "platform/headless/whole_file.h"
 
 namespace platform::headless {
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
+// A write that fails is left to the stream's error, which the close tells: libpng's
+// own would print on the terminal and jump past what the picture holds.
+void WriteBytes(png_structp png, png_bytep bytes, png_size_t count) {
+  std::fwrite(bytes, 1, count, static_cast<std::FILE*>(png_get_io_ptr(png)));
+}
 
-}  // namespace
+void FlushBytes(png_structp png) { std::fflush(static_cast<std::FILE*>(png_get_io_ptr(png))); }
 
-bool WriteIndexedPng(const std::string& path, int widthPx, int heightPx, std::span<const std::uint8_t> pixels,
-                     std::span<const Rgb> palette, std::string& error,
-                     std::optional<std::uint8_t> clearColour) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) {
-    error = std::strerror(errno);
-    return false;
-  }
+bool WritePicture(std::FILE* file, int widthPx, int heightPx, std::span<const std::uint8_t> pixels,
+                  std::span<const Rgb> palette, std::string& error, std::optional<std::uint8_t> clearColour) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
@@ -42,7 +37,7 @@ bool WriteIndexedPng(const std::string& path, int widthPx, int heightPx, std::sp
     error = "cannot write the picture";
     return false;
   }
-  png_init_io(png, file.get());
+  png_set_write_fn(png, file, WriteBytes, FlushBytes);
   png_set_IHDR(png, info, static_cast<png_uint_32>(widthPx), static_cast<png_uint_32>(heightPx), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -57,6 +52,19 @@ bool WriteIndexedPng(const std::string& path, int widthPx, int heightPx, std::sp
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
   return true;
+}
+
+}  // namespace
+
+bool WriteIndexedPng(const std::string& path, int widthPx, int heightPx, std::span<const std::uint8_t> pixels,
+                     std::span<const Rgb> palette, std::string& error,
+                     std::optional<std::uint8_t> clearColour) {
+  return WriteWholeFile(
+      path,
+      [&](std::FILE* file, std::string& writeError) {
+        return WritePicture(file, widthPx, heightPx, pixels, palette, writeError, clearColour);
+      },
+      error);
 }
 
 bool WriteScreenPng(const std::string& path, const Video& video, std::string& error) {

@@ -11,7 +11,9 @@ namespace platform::headless {
 
 // Writes an indexed PNG whose pixel values are colour numbers; palette gives the
 // colour of each number, and clearColour the number that is see-through, if any.
-// Returns false, with errno-style text in error, on failure.
+// Returns false, with errno-style text in error, on failure: every write and the close
+// are checked, and the picture takes its place only whole, so a full disk leaves no
+// file behind (a place that is no plain file, such as a device, is written directly).
 bool WriteIndexedPng(const std::string& path, int widthPx, int heightPx, std::span<const std::uint8_t> pixels,
                      std::span<const Rgb> palette, std::string& error,
                      std::optional<std::uint8_t> clearColour = std::nullopt);

@@ -11,6 +11,7 @@ namespace platform::sdl {
 
 namespace {
 
+constexpr const char* kTitle = "Zuzareve";
 constexpr int kFourThreeHeightPx = Video::kWidthPx * 3 / 4;
 
 [[noreturn]] void Fail(const std::string& cause) {
@@ -108,7 +109,7 @@ std::string StartVideo(const std::string& desktopId) {
 
 SdlWindow::SdlWindow(const WindowIcon& icon) {
   SDL_Point size = InitialSizePt();
-  window_ = SDL_CreateWindow("Zuzareve", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_) Fail(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, Video::kWidthPx, kFourThreeHeightPx);
@@ -122,6 +123,13 @@ SdlWindow::SdlWindow(const WindowIcon& icon) {
     SDL_DestroyWindow(window_);
     Fail(cause);
   }
+}
+
+void SdlWindow::SetTitleNotice(std::string_view notice) {
+  if (notice == titleNotice_) return;
+  titleNotice_ = notice;
+  std::string title = notice.empty() ? kTitle : std::string(kTitle) + " - " + titleNotice_;
+  SDL_SetWindowTitle(window_, title.c_str());
 }
 
 void SdlWindow::Reveal() {

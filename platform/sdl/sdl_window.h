@@ -36,6 +36,8 @@ class SdlWindow {
   // Shows all of the picture again, after the window was resized or uncovered.
   void Redraw(const Picture& picture) { presenter_->Redraw(picture); }
   void ToggleFullscreen();
+  // "Zuzareve", with the notice after it when there is one.
+  void SetTitleNotice(std::string_view notice);
   DisplayConnection& Connection() { return *connection_; }
 
   // The screen pixel under a point of the window; hides the system cursor while the
@@ -52,6 +54,7 @@ class SdlWindow {
   std::unique_ptr<DisplayConnection> connection_;
   bool systemCursorShown_ = true;
   bool overPicture_ = false;
+  std::string titleNotice_;
 };
 
 }  // namespace platform::sdl

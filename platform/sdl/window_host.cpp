@@ -22,9 +22,6 @@ int WaitMillis(std::int64_t now, std::int64_t until) {
   return static_cast<int>(std::min<std::int64_t>((until - now + 999) / 1000, INT_MAX));
 }
 
-// How often the report's window looks for its answer: once a refresh.
-constexpr std::int64_t kReportLookMicros = 1'000'000 / 70;
-
 // A key, a whole click (pressed here and let go) or the close button answers the report.
 bool Answers(const InputEvent& event, bool& pressed) {
   if (const auto* button = std::get_if<ButtonEvent>(&event)) {
@@ -70,6 +67,7 @@ void WindowHost::Present(const Frame& frame) {
     shown_ = true;
   }
   // Over the black bars and outside the window the system's arrow shows instead.
+  window_->SetTitleNotice(frame.titleNotice);
   Frame shown{frame.video, frame.cursorShown && window_->PointerOverPicture(), frame.pointerXPx,
               frame.pointerYPx};
   PictureAreas changed = change_.Update(shown);
@@ -146,10 +144,7 @@ void WindowHost::ShowUntilAnswered(const Video& textScreen) {
       if (Answers(event, pressed)) return;
       if (const auto* moved = std::get_if<PointerEvent>(&event)) pointer = *moved;
     }
-    // Not the window system's own wait: an event it takes in there sends a wake-up to the
-    // window on a connection of its own, which can reach the display after the window is
-    // gone at the end of the program, and the display library then ends the program.
-    SleepUntilMicros(NowMicros() + kReportLookMicros);
+    WaitForInputUntilMicros(kNoDeadline);
   }
 }
 

@@ -31,6 +31,8 @@ class PageFolder final : public FileSystem {
   std::unique_ptr<OsFile> Open(const std::string& name, FileAccess access, bool create) override;
   void Replace(const std::string& name, std::span<const std::uint8_t> bytes) override;
   void Remove(const std::string& name) override;
+  // Held within this page: its editor is the only one that writes its journals.
+  std::unique_ptr<FileHold> TryHold(const std::string& name) override { return held_.TryHold(name); }
   std::vector<std::string> List() override;
   // How the page names the folder (a handle's name, the browser's storage).
   std::string HostPath() const override { return path_; }
@@ -52,6 +54,7 @@ class PageFolder final : public FileSystem {
   Landing landing_;
   std::string path_;
   std::map<std::string, KeptFile> kept_;
+  HeldNames held_;
 };
 
 }  // namespace platform::web

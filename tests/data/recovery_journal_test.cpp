@@ -95,6 +95,33 @@ TEST(RecoveryJournal, AFlippedByteInARecordEndsTheJournalBeforeIt) {
   EXPECT_EQ(content.wholeBytes, journal.recordEnds[1]);
 }
 
+// Only a torn tail may be dropped: a bad record with a whole one after it is damage,
+// whether a bit flipped in it or another writer left zeros in front of a record. What
+// came before the damage can still be read, and the whole records after it are counted.
+TEST(RecoveryJournal, ABadRecordBeforeWholeOnesIsDamageThatTellsWhatCanStillBeRead) {
+  Journal flipped = ThreeChanges();
+  flipped.bytes[flipped.recordEnds[0] + 3] ^= 0x40;
+  Journal zeros = ThreeChanges();
+  zeros.bytes.insert(zeros.bytes.begin() + static_cast<std::ptrdiff_t>(zeros.recordEnds[1]), 9, 0);
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    int readableRecords;
+    int lostRecords;
+  } cases[] = {{"a flipped bit in the second of three records", flipped.bytes, 1, 1},
+               {"zeros in front of the last record", zeros.bytes, 2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto read = ReadJournal(c.bytes);
+    const auto* damage = std::get_if<JournalDamage>(&read);
+    ASSERT_NE(damage, nullptr);
+    EXPECT_EQ(damage->reason, "a damaged record before whole ones");
+    ASSERT_TRUE(damage->readable);
+    EXPECT_EQ(damage->readable->changeRecords, c.readableRecords);
+    EXPECT_EQ(damage->lostRecords, c.lostRecords);
+  }
+}
+
 Bytes WithByte(Bytes bytes, std::size_t at, std::uint8_t value) {
   bytes[at] = value;
   return bytes;
@@ -153,6 +180,21 @@ TEST(RecoveryJournal, EachGameFolderHasAJournalNameOfItsOwn) {
   EXPECT_TRUE(data::JournalNameFor("/home/ann/my game (1)/zoba.roo").starts_with("my_game__1_-"));
   EXPECT_TRUE(data::JournalNameFor("ZOBA.ROO").starts_with("game-"));
   EXPECT_TRUE(data::JournalNameFor("/home/ann/games/zoba/ZOBA.ROO").ends_with(".journal"));
+}
+
+// Each editor running in a folder writes a journal of its own, numbered from 1.
+TEST(RecoveryJournal, TheNumberedJournalsOfAFolderAreTold) {
+  const std::string ours = "/home/ann/games/zoba/ZOBA.ROO";
+  for (int number : {1, 2, 17, 99}) {
+    EXPECT_EQ(data::JournalNumberOf(data::JournalNameFor(ours, number), ours), number);
+  }
+  std::string first = data::JournalNameFor(ours);
+  std::string stem = first.substr(0, first.size() - 8);
+  for (const std::string& name :
+       {stem + ".changed-1.journal", stem + ".damaged-2.journal", stem + ".0.journal", stem + ".1.journal",
+        stem + ".02.journal", stem + ".journal~", data::JournalNameFor("/home/bob/games/zoba/ZOBA.ROO")}) {
+    EXPECT_EQ(data::JournalNumberOf(name, ours), std::nullopt) << name;
+  }
 }
 
 }  // namespace

@@ -130,6 +130,22 @@ TEST_P(Undo, KnowsWhereTheRoomFileStands) {
   }
 }
 
+// Ctrl+Z with the button still down ends the stroke and takes it back; the held button
+// paints nothing more, over the cell it is on or the cells it moves to, until it is
+// let go and pressed again.
+TEST_P(Undo, CtrlZDuringAStrokeTakesItBackAndTheHeldButtonPaintsNoMoreUntilPressedAgain) {
+  std::string held = "move " + std::to_string(CellCentreX(3)) + " " + std::to_string(CellCentreY(5)) +
+                     "\npress left\nwait 1\nmove " + std::to_string(CellCentreX(4)) + " " +
+                     std::to_string(CellCentreY(5)) + "\nwait 1\nkey ctrl+z\nwait 2\nmove " +
+                     std::to_string(CellCentreX(5)) + " " + std::to_string(CellCentreY(5)) + "\nwait 2\n";
+  EditorRun& run = Start(held + "shot held\nrelease left\nwait 1\n" + PaintCell(6, 5));
+  data::RoomGrid expected = StoredRoom(1);
+  expected.At(6, 5) = 1;
+  EXPECT_EQ(run.State().roomGrid.Cells(), expected.Cells());
+  EXPECT_TRUE(run.State().dirtyFlag);
+  EXPECT_EQ(CellPixels(run.Shot("held"), 51 + 16 * 4, 16 * 4), AsPainted(GetParam(), StoredCell(1, 5, 5)));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothModes, Undo, ::testing::Values(ScreenMode::Colour16, ScreenMode::Colour4),
                          ModeName);
 

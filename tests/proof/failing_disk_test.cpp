@@ -87,6 +87,9 @@ struct DiskFault {
   std::string script;
   int errorNumber;
   Files files;
+  // The cause the report gives for the room file it could not write; none when the
+  // failure was not a write of it.
+  std::string cause;
 };
 
 std::vector<DiskFault> DiskFaults() {
@@ -100,26 +103,27 @@ std::vector<DiskFault> DiskFaults() {
   // before the first painted cell, among them and after them.
   for (std::uint64_t bytes : {0, 1, 2, 3, 7, 15, 16, 17, 101, 383}) {
     cases.push_back({"full after " + std::to_string(bytes) + " bytes", Game::WithBackup, fullAfter(bytes),
-                     PaintAndSave(), 61, Files::OldOrNewCells});
+                     PaintAndSave(), 61, Files::OldOrNewCells, "no space left on device"});
   }
   // A save that extends a file ending inside the fourth cell of room 1.
   for (std::uint64_t bytes : {5, 6, 7, 8, 9, 383}) {
     cases.push_back({"a short file, full after " + std::to_string(bytes) + " bytes", Game::ShortRoomFile,
-                     fullAfter(bytes), PaintAndSave(), 61, Files::OldOrNewCells});
+                     fullAfter(bytes), PaintAndSave(), 61, Files::OldOrNewCells, "no space left on device"});
   }
   testing_support::Faults readOnly;
   readOnly.readOnly = {"ZOBA.ROO"};
   cases.push_back({"a read-only room file, saved by s", Game::WithBackup, readOnly, PaintAndSave(), 75,
-                   Files::Unchanged});
+                   Files::Unchanged, "Path/File access error"});
   cases.push_back({"a read-only room file, saved on leaving", Game::WithBackup, readOnly,
-                   PaintAndSaveOnLeaving(), 75, Files::Unchanged});
+                   PaintAndSaveOnLeaving(), 75, Files::Unchanged, "Path/File access error"});
   testing_support::Faults syncFails;
   syncFails.syncFailure = ErrorCode::DiskMediaError;
-  cases.push_back({"a failed sync", Game::WithBackup, syncFails, PaintAndSave(), 72, Files::OldOrNewCells});
+  cases.push_back({"a failed sync", Game::WithBackup, syncFails, PaintAndSave(), 72, Files::OldOrNewCells,
+                   "Disk-media error"});
   testing_support::Faults noNewFile;
   noNewFile.createFailure = ErrorCode::PathFileAccessError;
   cases.push_back({"a folder that takes no new file stops the start-up without a backup", Game::WithoutBackup,
-                   noNewFile, PaintAndSave(), 75, Files::Unchanged});
+                   noNewFile, PaintAndSave(), 75, Files::Unchanged, ""});
   return cases;
 }
 
@@ -143,7 +147,8 @@ TEST_F(FailingDisk, EveryFaultOfTheDiskIsReportedByItsNumberAndLosesNoCell) {
     disk.Injected() = fault.faults;
     RunOutcome outcome = RunProgram(disk, fault.script);
     EXPECT_EQ(outcome.exitStatus, fault.errorNumber);
-    EXPECT_EQ(outcome.console, GeneralReport(fault.errorNumber));
+    EXPECT_EQ(outcome.console, fault.cause.empty() ? GeneralReport(fault.errorNumber)
+                                                   : FailedSaveReport(fault.errorNumber, fault.cause));
     if (fault.files == Files::OldOrNewCells) {
       ExpectOldOrNewCells();
     } else {
@@ -173,7 +178,7 @@ TEST_F(FailingDisk, ARoomFileRemovedWhileTheEditorRunsFailsTheSaveAndIsNotMadeAg
     RemovesRoomFile remover(folder.PathOf("ZOBA.ROO"));
     RunOutcome outcome = RunWatched(disk, platform::headless::ParsePlayScript(script), remover);
     EXPECT_EQ(outcome.exitStatus, 57);
-    EXPECT_EQ(outcome.console, GeneralReport(57));
+    EXPECT_EQ(outcome.console, FailedSaveReport(57, "the file is no longer in its folder"));
     std::vector<std::string> namesAfter = namesBefore;
     std::erase(namesAfter, "ZOBA.ROO");
     EXPECT_EQ(NamesIn(folder), namesAfter);

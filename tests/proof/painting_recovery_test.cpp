@@ -3,9 +3,11 @@
 // not synced.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 
 #include "data/recovery_journal.h"
@@ -143,22 +145,24 @@ TEST_F(PaintingRecovery, DamagedAndHostileJournalsAreSetAsideWithOneLine) {
     const char* what;
     Bytes bytes;
     std::string line;
+    std::string end;
   } cases[] = {
       {"cut short", Bytes(ours.begin(), ours.begin() + 40),
-       "A damaged recovery journal (cut short) was set aside as "},
-      {"random bytes", noise, "A damaged recovery journal (not a recovery journal) was set aside as "},
+       "A damaged recovery journal (cut short) was set aside as ", " (see zoba recover)"},
+      {"random bytes", noise, "A damaged recovery journal (not a recovery journal) was set aside as ",
+       " (see zoba recover)"},
       {"room 26", data::StartRecordBytes({roomFile, 26, DemoRoom(1)}, change),
-       "A damaged recovery journal (room 26 does not exist) was set aside as "},
+       "A damaged recovery journal (room 26 does not exist) was set aside as ", " (see zoba recover)"},
       {"another folder's",
        data::StartRecordBytes({"/elsewhere/ZOBA.ROO", kPaintedRoom, DemoRoom(kPaintedRoom)}, change),
-       "The recovery journal of /elsewhere/ZOBA.ROO was set aside as "},
+       "The recovery journal of /elsewhere/ZOBA.ROO was set aside as ", ""},
   };
   std::string aside = JournalName().substr(0, JournalName().size() - 8) + ".damaged-1.journal";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     stateDirectory_.Write(JournalName(), c.bytes);
     RunOutcome started = Run(ToEditor());
-    EXPECT_TRUE(started.console.starts_with(c.line + stateDirectory_.PathOf(aside) + "\n"))
+    EXPECT_TRUE(started.console.starts_with(c.line + stateDirectory_.PathOf(aside) + c.end + "\n"))
         << started.console;
     EXPECT_EQ(ReadBytes(stateDirectory_, aside), c.bytes);
     EXPECT_EQ(started.editor.currentRoom, 1);
@@ -176,9 +180,16 @@ TEST_F(PaintingRecovery, ASaveThatFailsKeepsThePaintingForTheNextStart) {
     const char* what;
     testing_support::Faults faults;
     int error;
+    const char* cause;
   } cases[] = {
-      {"a read-only room file", {std::nullopt, {"ZOBA.ROO"}, std::nullopt, std::nullopt}, 75},
-      {"a disk that fills up", {std::uint64_t{5}, {}, std::nullopt, std::nullopt}, 61},
+      {"a read-only room file",
+       {std::nullopt, {"ZOBA.ROO"}, std::nullopt, std::nullopt, {}},
+       75,
+       "Path/File access error"},
+      {"a disk that fills up",
+       {std::uint64_t{5}, {}, std::nullopt, std::nullopt, {}},
+       61,
+       "no space left on device"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -193,7 +204,7 @@ TEST_F(PaintingRecovery, ASaveThatFailsKeepsThePaintingForTheNextStart) {
     disk.Injected() = faults;
     RunOutcome failed = Run(disk, ToEditor() + "key s\nwait 5\n");
     EXPECT_EQ(failed.exitStatus, c.error);
-    EXPECT_EQ(failed.console, kBackLine + GeneralReport(c.error) +
+    EXPECT_EQ(failed.console, kBackLine + FailedSaveReport(c.error, c.cause) +
                                   "Room 3's painting is kept: it comes back at the next start.\n");
     disk.Injected() = {};
     RunOutcome back = Run(ToEditor());
@@ -213,8 +224,9 @@ TEST_F(PaintingRecovery, AJournalThatCannotBeWrittenIsToldOnceAndTheEditorGoesOn
                                   "key s\nwait 3\nkey space\nwait 3\nkey q\nwait 5\n",
                               &unwritable);
   EXPECT_EQ(run.exitStatus, 0) << run.console;
-  EXPECT_EQ(run.terminal, "zuzareve: the recovery journal " + stateDirectory_.Path() + "/" + JournalName() +
-                              " cannot be written (Path/File access error); painting goes on without it\n");
+  EXPECT_EQ(run.terminal,
+            "zuzareve: the recovery journal " + stateDirectory_.Path() + "/" + JournalName() +
+                " cannot be written (Path/File access error); painting is not kept until it can be\n");
   EXPECT_EQ(CellsOf(ReadBytes(game_, "ZOBA.ROO"), kPaintedRoom).Cells(), run.editor.roomGrid.Cells());
   EXPECT_NE(run.editor.roomGrid.Cells(), DemoRoom(kPaintedRoom).Cells());
 }
@@ -283,6 +295,204 @@ TEST_F(PaintingRecovery, APowerCutLosesAtMostTheLastSecondOfPainting) {
     lostSome += recovered.Cells() != killed.editor.roomGrid.Cells() ? 1 : 0;
   }
   EXPECT_GT(lostSome, 0) << "the power cut took nothing: the seam shows nothing";
+}
+
+const std::string kToRoom5 = kToRoom3 + "key right\nwait 3\nkey right\nwait 3\n";
+const std::string kSaveAndQuit = "key s\nwait 3\nkey space\nwait 3\nkey q\nwait 5\n";
+
+// An editor that runs holds its journal: a start beside it says so and leaves that
+// painting alone, its own painting goes into a journal of its own, and once both are
+// killed each painting comes back, one start each, in its own room.
+TEST_F(PaintingRecovery, TwoEditorsOnOneFolderKeepTheirPaintingApartAndBothComeBack) {
+  data::RoomGrid room3 = KilledWhilePainting();
+  Bytes firstJournal = Journal();
+  data::RoomGrid room5;
+  {
+    std::unique_ptr<platform::FileHold> stillRunning = state_->TryHold(JournalName());
+    ASSERT_NE(stillRunning, nullptr);
+    RunOutcome beside = Run(ToEditor() + kToRoom5 + Painting(3, 3, false));
+    EXPECT_TRUE(beside.console.starts_with(
+        "Another editor is running on this folder; its unsaved painting stays its own.\n"))
+        << beside.console;
+    EXPECT_EQ(beside.console.find("was not saved"), std::string::npos) << beside.console;
+    EXPECT_EQ(beside.editor.currentRoom, 5);
+    room5 = beside.editor.roomGrid;
+    EXPECT_EQ(Journal(), firstJournal) << "the running editor's journal was touched";
+  }
+  RunOutcome first = Run(ToEditor() + kSaveAndQuit);
+  EXPECT_TRUE(first.console.starts_with(
+      kBackLine +
+      "Room 5 of another editor was not saved either; its painting comes back at the next start.\n"))
+      << first.console;
+  EXPECT_EQ(CellsOf(ReadBytes(game_, "ZOBA.ROO"), kPaintedRoom).Cells(), room3.Cells());
+  EXPECT_EQ(CellsOf(ReadBytes(game_, "ZOBA.ROO"), 5).Cells(), DemoRoom(5).Cells());
+  RunOutcome second = Run(ToEditor());
+  EXPECT_TRUE(second.console.starts_with("Room 5 was not saved; its painting is back.")) << second.console;
+  EXPECT_EQ(second.editor.currentRoom, 5);
+  EXPECT_EQ(second.editor.roomGrid.Cells(), room5.Cells());
+}
+
+// Five strokes with a flipped bit in the third: nothing after it may be dropped as a
+// torn tail, so nothing is applied and the journal is set aside whole.
+TEST_F(PaintingRecovery, ADamagedRecordBeforeWholeOnesSetsTheJournalAsideAndAppliesNothing) {
+  std::string roomFile = platform::RealPath(game_.PathOf("ZOBA.ROO"));
+  Bytes journal = data::StartRecordBytes({roomFile, kPaintedRoom, DemoRoom(kPaintedRoom)},
+                                         std::vector<data::CellChange>{{0, 5}});
+  std::size_t third = 0;
+  for (std::uint8_t cell = 1; cell < 5; ++cell) {
+    if (cell == 2) third = journal.size();
+    Bytes record = data::ChangeRecordBytes(std::vector<data::CellChange>{{cell, 5}});
+    journal.insert(journal.end(), record.begin(), record.end());
+  }
+  journal[third + 3] ^= 0x08;
+  stateDirectory_.Write(JournalName(), journal);
+  RunOutcome started = Run(ToEditor());
+  std::string aside = JournalName().substr(0, JournalName().size() - 8) + ".damaged-1.journal";
+  EXPECT_TRUE(started.console.starts_with(
+      "A damaged recovery journal (a damaged record before whole ones) was set aside as " +
+      stateDirectory_.PathOf(aside) + " (see zoba recover)\n"))
+      << started.console;
+  EXPECT_EQ(ReadBytes(stateDirectory_, aside), journal);
+  EXPECT_EQ(started.editor.currentRoom, 1);
+  EXPECT_FALSE(started.editor.dirtyFlag);
+}
+
+// Lets the state folder's disk take writes again from a refresh on.
+class HealsAt final : public Watcher {
+ public:
+  HealsAt(std::int64_t refresh, testing_support::Faults& faults) : refresh_(refresh), faults_(faults) {}
+  void Refreshed(std::int64_t refresh) override {
+    if (refresh == refresh_) faults_ = {};
+    notices_.insert(Program().pc.TitleNotice());
+  }
+  const std::set<std::string>& Notices() const { return notices_; }
+
+ private:
+  std::int64_t refresh_;
+  testing_support::Faults& faults_;
+  std::set<std::string> notices_;
+};
+
+// A full state folder: painting goes on, the title says it is not kept, and the end of
+// the first stroke after the disk has room again writes all that the screen holds.
+TEST_F(PaintingRecovery, AJournalThatCannotBeWrittenIsTriedAgainAtEachStrokesEnd) {
+  testing_support::FaultyFileSystem state(stateDirectory_.Path());
+  state.Injected().bytesBeforeFull = 0;
+  auto disk = platform::MakeDirectoryFileSystem(game_.Path());
+  std::string unkept = ToEditor() + kToRoom3 + Painting(3, 3, true);
+  std::int64_t healed = platform::headless::ParsePlayScript(unkept).lastRefresh;
+  HealsAt heals(healed, state.Injected());
+  RunOutcome killed =
+      RunWatched(*disk, platform::headless::ParsePlayScript(unkept + Painting(1, 3, true)), heals, &state);
+  ASSERT_TRUE(killed.ranOut);
+  std::string journal = stateDirectory_.Path() + "/" + JournalName();
+  EXPECT_EQ(killed.terminal, "zuzareve: the recovery journal " + journal +
+                                 " cannot be written (Disk full); painting is not kept until it can be\n"
+                                 "zuzareve: the recovery journal " +
+                                 journal + " is written again; painting is kept\n");
+  EXPECT_TRUE(heals.Notices().contains("painting is not being kept"));
+  EXPECT_EQ(killed.titleNotice, "");
+
+  RunOutcome back = Run(ToEditor());
+  EXPECT_TRUE(back.console.starts_with(kBackLine)) << back.console;
+  EXPECT_EQ(back.editor.roomGrid.Cells(), killed.editor.roomGrid.Cells());
+}
+
+// A save that fails while the journal cannot be written: the report names the file
+// and says the painting could not be kept, never that it comes back.
+TEST_F(PaintingRecovery, ASaveThatFailsWhileTheJournalCannotBeWrittenSaysThePaintingIsNotKept) {
+  testing_support::FaultyFileSystem state(stateDirectory_.Path());
+  state.Injected().bytesBeforeFull = 0;
+  testing_support::FaultyFileSystem disk(game_.Path());
+  disk.Injected().readOnly = {"ZOBA.ROO"};
+  RunOutcome failed =
+      RunProgram(disk, ToEditor() + kToRoom3 + Painting(3, 3, true) + "key s\nwait 5\n", &state);
+  EXPECT_EQ(failed.exitStatus, 75);
+  EXPECT_EQ(failed.console,
+            FailedSaveReport(75, "Path/File access error") +
+                "Room 3's painting could not be kept: the recovery journal cannot be written.\n");
+}
+
+// The folder moved, or its room file was renamed: the painting kept for the old place
+// is told at the start, since it began from this room file's cells, and left for
+// zoba recover to apply.
+TEST_F(PaintingRecovery, PaintingKeptForARoomFileThatMovedIsToldAndNotApplied) {
+  std::string oldRoomFile = platform::RealPath(game_.PathOf("ZOBA.ROO"));
+  std::string line = "Room 3 has unsaved painting kept for " + oldRoomFile +
+                     ", which is no longer there; it fits this room file (see zoba recover)\n";
+  std::filesystem::path folder = game_.Path();
+  std::filesystem::path moved = folder.string() + "-moved";
+  struct Case {
+    const char* what;
+    std::filesystem::path from, to, startIn;
+  } cases[] = {{"a moved folder", folder, moved, moved},
+               {"a renamed room file", folder / "ZOBA.ROO", folder / "zoba.roo", folder}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KilledWhilePainting();
+    Bytes journal = Journal();
+    std::filesystem::rename(c.from, c.to);
+    auto disk = platform::MakeDirectoryFileSystem(c.startIn.string());
+    RunOutcome started = Run(*disk, ToEditor());
+    EXPECT_TRUE(started.console.starts_with(line)) << started.console;
+    EXPECT_EQ(started.editor.currentRoom, 1);
+    EXPECT_FALSE(started.editor.dirtyFlag);
+    std::filesystem::rename(c.to, c.from);
+    EXPECT_EQ(Journal(), journal) << "the painting stays where it is kept";
+    stateDirectory_.Write(JournalName(), Bytes{});
+  }
+}
+
+// An immutable journal: a room file changed since sets its painting aside once, and
+// the journal that cannot be removed is said once and then left alone.
+TEST_F(PaintingRecovery, AJournalThatCannotBeEmptiedIsSetAsideOnceAndSaidOnce) {
+  KilledWhilePainting();
+  data::RoomGrid changed = DemoRoom(kPaintedRoom);
+  changed.At(16, 12) = static_cast<data::TileCode>(changed.At(16, 12) + 1);
+  game_.Write("ZOBA.ROO", WithRoom(DemoFile("ZOBA.ROO"), kPaintedRoom, changed));
+  testing_support::FaultyFileSystem immutable(stateDirectory_.Path());
+  immutable.Injected().readOnly = {JournalName()};
+  immutable.Injected().unremovable = {JournalName()};
+  auto disk = platform::MakeDirectoryFileSystem(game_.Path());
+  std::string stem = JournalName().substr(0, JournalName().size() - 8);
+  RunOutcome first = RunProgram(*disk, ToEditor(), &immutable);
+  EXPECT_TRUE(first.console.starts_with("The recovery journal " + stateDirectory_.PathOf(JournalName()) +
+                                        " cannot be removed (operation not permitted); it is left "
+                                        "alone\nRoom 3 was not saved, but the room file has "
+                                        "changed since; its painting was set aside as " +
+                                        stateDirectory_.PathOf(stem + ".changed-1.journal") +
+                                        " (see zoba recover)\n"))
+      << first.console;
+  for (int start = 2; start <= 3; ++start) {
+    RunOutcome again = RunProgram(*disk, ToEditor(), &immutable);
+    EXPECT_EQ(again.console.find("journal"), std::string::npos) << again.console;
+  }
+  EXPECT_TRUE(stateDirectory_.Exists(stem + ".changed-1.journal"));
+  EXPECT_FALSE(stateDirectory_.Exists(stem + ".changed-2.journal"));
+}
+
+// An immutable journal's painting comes back once and goes on in a journal the editor
+// can write; dropped with "no", it does not come back again.
+TEST_F(PaintingRecovery, PaintingDroppedFromAJournalThatCannotBeEmptiedDoesNotComeBack) {
+  data::RoomGrid painted = KilledWhilePainting();
+  testing_support::FaultyFileSystem immutable(stateDirectory_.Path());
+  immutable.Injected().readOnly = {JournalName()};
+  immutable.Injected().unremovable = {JournalName()};
+  auto disk = platform::MakeDirectoryFileSystem(game_.Path());
+  RunOutcome killed = RunProgram(*disk, ToEditor(), &immutable);
+  EXPECT_TRUE(
+      killed.console.starts_with(kBackLine + "The recovery journal " + stateDirectory_.PathOf(JournalName()) +
+                                 " cannot be emptied (operation not permitted); its painting goes on in a "
+                                 "journal of its own, and it is left alone\n"))
+      << killed.console;
+  EXPECT_EQ(killed.editor.roomGrid.Cells(), painted.Cells());
+  RunOutcome back = RunProgram(*disk, ToEditor() + "key q\nwait 3\nkey n\nwait 5\n", &immutable);
+  EXPECT_TRUE(back.console.starts_with(kBackLine)) << back.console;
+  EXPECT_EQ(back.exitStatus, 0);
+  RunOutcome after = RunProgram(*disk, ToEditor(), &immutable);
+  EXPECT_EQ(after.console.find("Room 3"), std::string::npos) << after.console;
+  EXPECT_FALSE(after.editor.dirtyFlag);
+  EXPECT_EQ(ReadBytes(game_, "ZOBA.ROO"), DemoFile("ZOBA.ROO"));
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include <string>
 
 #include "tests/proof/game_files.h"
+#include "tests/proof/proof_seeds.h"
 #include "tests/proof/save_model.h"
 #include "tests/proof/session_texts.h"
+#include "tests/proof/unsaved_painting.h"
 #include "tests/proof/watched_run.h"
 #include "tests/support/faulty_file_system.h"
 #include "tests/support/power_cut_folder.h"
@@ -21,21 +23,7 @@
 namespace proof_testing {
 namespace {
 
-constexpr std::int64_t kRefreshesByDefault = 100'000;
 constexpr std::string_view kQuitLine = "Feel free to send suggestions or report bugs to:";
-
-// ZUZAREVE_PROOF_REFRESHES sets how many refreshes the sessions run in all;
-// ZUZAREVE_PROOF_SEED runs the one session of that seed.
-std::int64_t RefreshesWanted() {
-  const char* text = std::getenv("ZUZAREVE_PROOF_REFRESHES");
-  return text ? std::stoll(text) : kRefreshesByDefault;
-}
-
-std::optional<std::uint64_t> OnlySeed() {
-  const char* text = std::getenv("ZUZAREVE_PROOF_SEED");
-  if (!text) return std::nullopt;
-  return std::stoull(text);
-}
 
 // The demo rooms with codes that have no image sprinkled in, negative ones and ones
 // with a high byte among them: they must come back from every save as they went in.
@@ -129,12 +117,11 @@ void CheckRoomFile(const testing_support::TempDirectory& folder, const Bytes& be
 // random refresh from the next, so that one seed names one session of one test.
 constexpr std::uint64_t kFirstFillingSeed = 1'000'001;
 constexpr std::uint64_t kFirstKillSeed = 2'000'001;
+constexpr std::uint64_t kFirstTwoEditorSeed = 3'000'001;
 
-void RunSession(std::uint64_t seed, Totals& totals) {
+std::int64_t RunSession(std::uint64_t seed, Totals& totals) {
   SCOPED_TRACE("seed " + std::to_string(seed) +
                "; repeat it with ZUZAREVE_PROOF_SEED=" + std::to_string(seed));
-  // A sanitizer ends the process at once: the last seed on this line is the one it ended.
-  std::cerr << seed << ' ';
   bool fillsUp = seed >= kFirstFillingSeed;
   testing_support::TempDirectory folder;
   Bytes before = fillsUp ? RoomFileOfHighCodes() : RoomFileFor(seed);
@@ -152,7 +139,8 @@ void RunSession(std::uint64_t seed, Totals& totals) {
   if (outcome.ranOut) {
     EXPECT_EQ(outcome.exitStatus, 3) << outcome.console;
   } else if (fullDisk) {
-    EXPECT_TRUE(outcome.console.ends_with(GeneralReport(61))) << outcome.console;
+    EXPECT_TRUE(outcome.console.ends_with(FailedSaveReport(61, "no space left on device")))
+        << outcome.console;
   } else {
     EXPECT_EQ(outcome.exitStatus, 0) << outcome.console;
     EXPECT_NE(outcome.console.find(kQuitLine), std::string::npos) << outcome.console;
@@ -167,35 +155,26 @@ void RunSession(std::uint64_t seed, Totals& totals) {
   totals.endedOnFullDisk += fullDisk ? 1 : 0;
   totals.refreshes += outcome.refreshes;
   totals.counts += model.Counts();
+  return outcome.refreshes;
 }
 
-// Runs sessions from the first seed on until they have run the refreshes wanted, or
-// only the session of ZUZAREVE_PROOF_SEED when it is one of these.
-Totals RunSessions(std::uint64_t firstSeed, std::uint64_t lastSeed, std::int64_t wanted) {
+// Runs the sessions of the range that the environment asks for (proof_seeds.h).
+Totals RunSessions(const std::string& what, const SeedRange& range) {
   Totals totals;
-  std::cerr << "random sessions of the seeds ";
-  if (std::optional<std::uint64_t> only = OnlySeed()) {
-    if (*only >= firstSeed && *only <= lastSeed) RunSession(*only, totals);
-  } else {
-    for (std::uint64_t seed = firstSeed; totals.refreshes < wanted && !::testing::Test::HasFailure();
-         ++seed) {
-      RunSession(seed, totals);
-    }
-  }
-  std::cerr << "\n";
-  std::cout << totals.sessions << " sessions (" << totals.endedOnQuit << " ended on the quit screen, "
-            << totals.endedOnFullDisk << " on a full disk), " << totals.refreshes << " refreshes, "
-            << totals.counts.saves << " saves, " << totals.counts.roomChanges << " room changes, "
-            << totals.counts.paints << " paints, " << totals.counts.prompts << " prompts, "
-            << totals.counts.helpScreens << " help screens, " << totals.counts.takenBack
-            << " undos and redos; " << totals.counts.inColour16 << " sessions in 16 colours, "
-            << totals.counts.inColour4 << " in 4\n";
+  RunSeeds(what, range, [&totals](std::uint64_t seed) { return RunSession(seed, totals); });
+  std::cout << what << ": " << totals.sessions << " sessions (" << totals.endedOnQuit
+            << " ended on the quit screen, " << totals.endedOnFullDisk << " on a full disk), "
+            << totals.refreshes << " refreshes, " << totals.counts.saves << " saves, "
+            << totals.counts.roomChanges << " room changes, " << totals.counts.paints << " paints, "
+            << totals.counts.prompts << " prompts, " << totals.counts.helpScreens << " help screens, "
+            << totals.counts.takenBack << " undos and redos; " << totals.counts.inColour16
+            << " sessions in 16 colours, " << totals.counts.inColour4 << " in 4\n";
   return totals;
 }
 
 TEST(RandomSessions, EveryRoomHoldsWhatWasLastSavedForItAndNothingElseChanges) {
-  Totals totals = RunSessions(1, kFirstFillingSeed - 1, RefreshesWanted());
-  if (OnlySeed()) return;
+  Totals totals = RunSessions("random sessions on a healthy disk", {1, kFirstFillingSeed - 1, 1.0});
+  if (OnlyOneSeed()) return;
   // The sessions must have done what they are here to try.
   EXPECT_GT(totals.endedOnQuit, 0);
   EXPECT_LT(totals.endedOnQuit, totals.sessions);
@@ -212,27 +191,11 @@ TEST(RandomSessions, EveryRoomHoldsWhatWasLastSavedForItAndNothingElseChanges) {
 // A disk that fills up in the middle of a cell that a save changes: the session ends in
 // the report of a full disk, or runs as on a healthy disk when it saves too little.
 TEST(RandomSessions, OnADiskThatFillsUpEveryCellIsOldOrNew) {
-  Totals totals = RunSessions(kFirstFillingSeed, kFirstKillSeed - 1, RefreshesWanted() / 4);
-  if (OnlySeed()) return;
+  Totals totals =
+      RunSessions("random sessions on a filling disk", {kFirstFillingSeed, kFirstKillSeed - 1, 0.25});
+  if (OnlyOneSeed()) return;
   EXPECT_GT(totals.endedOnFullDisk, 0);
   EXPECT_GT(totals.counts.saves, 0);
-}
-
-// The room as a kill left it: the room on the screen when it holds painting the room
-// file does not, else nothing to bring back.
-struct Unsaved {
-  int room = 0;
-  data::RoomGrid grid;
-
-  bool operator==(const Unsaved& other) const {
-    return room == other.room && (room == 0 || grid.Cells() == other.grid.Cells());
-  }
-};
-
-Unsaved UnsavedIn(const editor::EditorState& editor, const Bytes& roomFile) {
-  if (!editor.dirtyFlag || editor.roomGrid.Cells() == CellsOf(roomFile, editor.currentRoom).Cells())
-    return {};
-  return {editor.currentRoom, editor.roomGrid};
 }
 
 // What the screen held at each refresh, for the power-cut rule.
@@ -256,7 +219,6 @@ constexpr std::int64_t kSecondRefreshes = 70;
 bool RunKilledSession(std::uint64_t seed, Totals& totals) {
   SCOPED_TRACE("seed " + std::to_string(seed) +
                "; repeat it with ZUZAREVE_PROOF_SEED=" + std::to_string(seed));
-  std::cerr << seed << ' ';
   std::mt19937_64 random(seed);
   bool powerCut = seed % 2 == 0;
   testing_support::TempDirectory folder;
@@ -295,18 +257,15 @@ bool RunKilledSession(std::uint64_t seed, Totals& totals) {
 TEST(RandomSessions, AfterAKillTheRoomOnTheScreenComesBack) {
   Totals totals;
   int broughtBack = 0;
-  std::cerr << "killed random sessions of the seeds ";
-  if (std::optional<std::uint64_t> only = OnlySeed()) {
-    if (*only >= kFirstKillSeed) RunKilledSession(*only, totals);
-    std::cerr << "\n";
-    return;
-  }
-  for (std::uint64_t seed = kFirstKillSeed;
-       totals.refreshes < RefreshesWanted() / 4 && !::testing::Test::HasFailure(); ++seed) {
-    broughtBack += RunKilledSession(seed, totals) ? 1 : 0;
-  }
-  std::cerr << "\n";
-  std::cout << totals.sessions << " killed sessions, " << broughtBack << " brought back unsaved painting\n";
+  RunSeeds("killed random sessions", {kFirstKillSeed, kFirstTwoEditorSeed - 1, 0.25},
+           [&](std::uint64_t seed) {
+             std::int64_t before = totals.refreshes;
+             broughtBack += RunKilledSession(seed, totals) ? 1 : 0;
+             return totals.refreshes - before;
+           });
+  if (OnlyOneSeed()) return;
+  std::cout << "killed random sessions: " << totals.sessions << " sessions, " << totals.refreshes
+            << " refreshes, " << broughtBack << " brought back unsaved painting\n";
   EXPECT_GT(broughtBack, 0);
 }
 

@@ -124,6 +124,10 @@ void SaveModel::RoomFileSynced() {
 
 void SaveModel::Refreshed(std::int64_t refresh) {
   refresh_ = refresh;
+  // The driver reports twice the pixel column in the 320-pixel modes.
+  const platform::MouseRegs& read = Program().pc.Registers();
+  readBefore_ = lastRead_;
+  lastRead_ = {read.cx / 2, read.dx};
   bool textScreen = !Program().pc.Display().IsGraphics();
   if (editorEntered_ && textScreen && !onTextScreen_) ++counts_.helpScreens;
   onTextScreen_ = textScreen;
@@ -172,10 +176,13 @@ bool SaveModel::HeldBefore(const data::RoomGrid& grid, const std::vector<int>& c
   return true;
 }
 
-// A room without changes is what the file holds for it. A changed room stays the room
-// it was, and between two refreshes at most one cell is painted: the cell under the
-// pointer, with the tile of a button; or an undo or a redo gives cells codes they held
-// since the room was shown.
+// A room without changes is what the file holds for it. Between two refreshes at most
+// one cell is painted: the cell under a place the program read from the mouse driver
+// in one of the last two refreshes (the pointer may have moved on since, and a second
+// read in one refresh waits for the next one, whose input it reads, before the paint of
+// the first lands), with the tile of a button; or an undo
+// or a redo gives cells codes they held since the room was shown. A room just entered
+// is what the file holds for it, but for a cell painted in the same refresh.
 void SaveModel::CheckGridChange(const editor::EditorState& state) {
   const data::RoomGrid& grid = state.roomGrid;
   if (!state.dirtyFlag) {
@@ -184,31 +191,32 @@ void SaveModel::CheckGridChange(const editor::EditorState& state) {
     }
     return;
   }
-  if (state.currentRoom != lastRoom_) {
-    Fail("room " + std::to_string(state.currentRoom) + " came with changes from room " +
-         std::to_string(lastRoom_));
-    return;
-  }
+  bool newRoom = state.currentRoom != lastRoom_;
+  const data::RoomGrid& before = newRoom ? saved_[state.currentRoom] : lastGrid_;
   std::vector<int> changed;
   for (int cell = 0; cell < data::RoomGrid::kCells; ++cell) {
-    if (grid.Cells()[cell] != lastGrid_.Cells()[cell]) changed.push_back(cell);
+    if (grid.Cells()[cell] != before.Cells()[cell]) changed.push_back(cell);
   }
   if (changed.empty()) return;
   ++counts_.paints;
-  const platform::MouseDriver& mouse = Program().pc.Mouse();
-  int under = CellUnder(mouse.PointerXPx(), mouse.PointerYPx());
+  int under = CellUnder(lastRead_.xPx, lastRead_.yPx);
   data::TileCode painted = grid.Cells()[changed.front()];
   bool aButtonsTile = painted == state.Choice(editor::kLeftButtonState).tile ||
                       painted == state.Choice(editor::kRightButtonState).tile;
-  bool painting = changed.size() == 1 && changed.front() == under && aButtonsTile;
-  if (!painting && HeldBefore(grid, changed)) {
+  bool underARead =
+      changed.front() == under || changed.front() == CellUnder(readBefore_.xPx, readBefore_.yPx);
+  bool painting = changed.size() == 1 && underARead && aButtonsTile;
+  if (!painting && !newRoom && HeldBefore(grid, changed)) {
     ++counts_.takenBack;
     return;
   }
-  if (!painting) {
+  if (!painting && newRoom) {
+    Fail("room " + std::to_string(state.currentRoom) + " came with changes from room " +
+         std::to_string(lastRoom_));
+  } else if (!painting) {
     Fail(std::to_string(changed.size()) + " cells changed in one refresh; cell " +
          std::to_string(changed.front()) + " became " + std::to_string(painted) +
-         " with the pointer over cell " + std::to_string(under));
+         " with the pointer last read over cell " + std::to_string(under));
   }
 }
 

@@ -90,6 +90,14 @@ class SaveModel final : public Watcher {
   // Every code each cell of the room on the screen has held since the room was shown.
   std::array<std::vector<data::TileCode>, data::RoomGrid::kCells> heldCodes_;
   editor::PendingAction lastPending_ = editor::PendingAction::None;
+  // Where the program's last reads of the mouse driver found the pointer, as each
+  // refresh began, and as the one before began.
+  struct ReadPlace {
+    int xPx = -1;
+    int yPx = -1;
+  };
+  ReadPlace lastRead_;
+  ReadPlace readBefore_;
 };
 
 }  // namespace proof_testing

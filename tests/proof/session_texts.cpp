@@ -24,6 +24,10 @@ std::string GeneralReport(int errorNumber) {
          " so I can fix it.\nThanks\n";
 }
 
+std::string FailedSaveReport(int errorNumber, const std::string& cause) {
+  return GeneralReport(errorNumber) + "ZOBA.ROO could not be written: " + cause + "\n";
+}
+
 std::string MissingFilesReport() {
   return std::string(app::kReportCredit) +
          "\n\nZoba.tit, Zoba.dat, Zoba.cga, Zoba.ega and/or Zoba.roo aren't detected.\n"

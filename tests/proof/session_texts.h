@@ -15,6 +15,8 @@ std::string PaintCell(int column, int row);
 
 // What the fatal-error report prints, on a screen that showed nothing before.
 std::string GeneralReport(int errorNumber);
+// The same of a save that failed, with the line that names the file and the cause.
+std::string FailedSaveReport(int errorNumber, const std::string& cause);
 std::string MissingFilesReport();
 
 // Room 1 holding codes whose both bytes differ from those of tile 1, so that a word

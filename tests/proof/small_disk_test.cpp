@@ -63,7 +63,7 @@ TEST(SmallDisk, ASaveThatFillsTheDiskEndsInItsReportWithEveryCellOldOrNew) {
 
   testing_support::PlayResult result = testing_support::PlayOnce(folder.Path(), PaintRoom10AndSave());
   EXPECT_EQ(result.exitStatus, 61);
-  EXPECT_EQ(result.console, GeneralReport(61));
+  EXPECT_EQ(result.console, FailedSaveReport(61, "no space left on device"));
   Bytes after = ReadBytes(folder, "ZOBA.ROO");
   EXPECT_GT(after.size(), before.size()) << "the save extended the file as far as the disk let it";
   EXPECT_LT(after.size(), static_cast<std::size_t>(data::RoomCellsOffset(kRoom)) + 384);
@@ -78,17 +78,20 @@ TEST(SmallDisk, ASaveThatFillsTheDiskEndsInItsReportWithEveryCellOldOrNew) {
 struct ReadOnlyGame {
   const char* variable;
   int errorNumber;
+  // The room file's write, refused with the system's cause; none when the backup was.
+  const char* cause;
 };
 
 TEST(ReadOnlyDisk, TheSaveOrTheBackupIsRefusedWithItsNumberAndNothingChanges) {
-  for (ReadOnlyGame game :
-       {ReadOnlyGame{"ZUZAREVE_READ_ONLY_GAME", 75}, {"ZUZAREVE_READ_ONLY_GAME_WITHOUT_BACKUP", 70}}) {
+  for (ReadOnlyGame game : {ReadOnlyGame{"ZUZAREVE_READ_ONLY_GAME", 75, "read-only file system"},
+                            {"ZUZAREVE_READ_ONLY_GAME_WITHOUT_BACKUP", 70, nullptr}}) {
     SCOPED_TRACE(game.variable);
     const char* path = std::getenv(game.variable);
     if (path == nullptr) GTEST_SKIP() << "no read-only disk: see small_disk_test.sh";
     testing_support::PlayResult result = testing_support::PlayOnce(path, PaintRoom10AndSave());
     EXPECT_EQ(result.exitStatus, game.errorNumber);
-    EXPECT_EQ(result.console, GeneralReport(game.errorNumber));
+    EXPECT_EQ(result.console,
+              game.cause ? FailedSaveReport(game.errorNumber, game.cause) : GeneralReport(game.errorNumber));
     std::ifstream file(std::string(path) + "/ZOBA.ROO", std::ios::binary);
     EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(file), {}), DemoFile("ZOBA.ROO"));
   }

@@ -62,6 +62,9 @@ class WatchedFileSystem final : public platform::FileSystem {
     inner_.Replace(name, bytes);
   }
   void Remove(const std::string& name) override { inner_.Remove(name); }
+  std::unique_ptr<platform::FileHold> TryHold(const std::string& name) override {
+    return inner_.TryHold(name);
+  }
   std::vector<std::string> List() override { return inner_.List(); }
   std::string HostPath() const override { return inner_.HostPath(); }
 
@@ -88,6 +91,7 @@ RunOutcome RunWatched(platform::FileSystem& disk, platform::headless::PlayScript
   outcome.refreshes = machine.Refresh();
   outcome.terminal = terminal.str();
   outcome.editor = machine.State().editor;
+  outcome.titleNotice = machine.State().pc.TitleNotice();
   return outcome;
 }
 

@@ -43,6 +43,8 @@ struct RunOutcome {
   std::int64_t refreshes = 0;
   // The editor as the program left it: after a kill, what was on the screen.
   editor::EditorState editor;
+  // What the window's title said at the end beside the program's name.
+  std::string titleNotice;
 };
 
 // Runs the whole program headless on the disk, fed by the script, as `zoba play` does,

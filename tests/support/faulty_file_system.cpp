@@ -66,6 +66,12 @@ void FaultyFileSystem::Replace(const std::string& name, std::span<const std::uin
   inner_->Replace(name, bytes);
 }
 
+void FaultyFileSystem::Remove(const std::string& name) {
+  if (std::find(faults_.unremovable.begin(), faults_.unremovable.end(), name) != faults_.unremovable.end())
+    platform::Raise(platform::ErrorCode::PathFileAccessError, "operation not permitted");
+  inner_->Remove(name);
+}
+
 std::size_t FaultyFileSystem::Allow(std::size_t asked) {
   if (!faults_.bytesBeforeFull) return asked;
   std::size_t allowed = std::min<std::uint64_t>(asked, *faults_.bytesBeforeFull);

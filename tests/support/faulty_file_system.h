@@ -21,6 +21,8 @@ struct Faults {
   std::optional<platform::ErrorCode> syncFailure;
   // Creating files fails with this error (an unwritable folder).
   std::optional<platform::ErrorCode> createFailure;
+  // The names of files that refuse to be removed (with readOnly: immutable ones).
+  std::vector<std::string> unremovable;
 };
 
 // A directory of the host whose writes fail as the faults say.
@@ -33,7 +35,10 @@ class FaultyFileSystem final : public platform::FileSystem {
   std::unique_ptr<platform::OsFile> Open(const std::string& name, platform::FileAccess access,
                                          bool create) override;
   void Replace(const std::string& name, std::span<const std::uint8_t> bytes) override;
-  void Remove(const std::string& name) override { inner_->Remove(name); }
+  void Remove(const std::string& name) override;
+  std::unique_ptr<platform::FileHold> TryHold(const std::string& name) override {
+    return inner_->TryHold(name);
+  }
   std::vector<std::string> List() override { return inner_->List(); }
   std::string HostPath() const override { return inner_->HostPath(); }
 

@@ -31,6 +31,11 @@ class MemoryFile final : public platform::OsFile {
 
 }  // namespace
 
+std::unique_ptr<platform::FileHold> MemoryFileSystem::TryHold(const std::string& name) {
+  if (!files_.contains(name)) return nullptr;
+  return held_.TryHold(name);
+}
+
 std::unique_ptr<platform::OsFile> MemoryFileSystem::Open(const std::string& name, platform::FileAccess,
                                                          bool create) {
   auto found = files_.find(name);

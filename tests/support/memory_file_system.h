@@ -19,11 +19,14 @@ class MemoryFileSystem final : public platform::FileSystem {
                                          bool create) override;
   void Replace(const std::string& name, std::span<const std::uint8_t> bytes) override;
   void Remove(const std::string& name) override { files_.erase(name); }
+  // Held names, as a real folder holds its files for the run that took them.
+  std::unique_ptr<platform::FileHold> TryHold(const std::string& name) override;
   std::vector<std::string> List() override;
   std::string HostPath() const override { return "."; }
 
  private:
   std::map<std::string, std::vector<std::uint8_t>> files_;
+  platform::HeldNames held_;
 };
 
 }  // namespace testing_support

@@ -20,6 +20,9 @@ class PowerCutFolder final : public platform::FileSystem {
                                          bool create) override;
   void Replace(const std::string& name, std::span<const std::uint8_t> bytes) override;
   void Remove(const std::string& name) override;
+  std::unique_ptr<platform::FileHold> TryHold(const std::string& name) override {
+    return current_.TryHold(name);
+  }
   std::vector<std::string> List() override { return current_.List(); }
   std::string HostPath() const override { return "memory"; }
 

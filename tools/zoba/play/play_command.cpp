@@ -15,6 +15,8 @@ namespace zoba {
 namespace {
 
 constexpr int kBadScript = 2;
+// The program ended well, but a shot the script asked for is not on the disk.
+constexpr int kShotNotWritten = 4;
 
 struct PlayOptions {
   std::string script;
@@ -40,10 +42,12 @@ int Play(const PlayOptions& options) {
   machineOptions.console = &std::cout;
   const char* comspec = std::getenv("COMSPEC");
   machineOptions.comspec = comspec ? comspec : "";
-  machineOptions.onShot = [](const std::string& name, const platform::Video& video) {
+  bool shotsWritten = true;
+  machineOptions.onShot = [&shotsWritten](const std::string& name, const platform::Video& video) {
     std::string error;
-    if (!platform::headless::WriteShot(name, video, error))
-      std::cerr << "zoba play: shot " << name << ": " << error << "\n";
+    if (platform::headless::WriteShot(name, video, error)) return;
+    std::cerr << "zoba play: shot " << name << ": " << error << "\n";
+    shotsWritten = false;
   };
   std::unique_ptr<platform::FileSystem> stateFolder = platform::OpenStateFolder(std::cerr);
   machineOptions.keeping = {stateFolder.get(), &std::cerr};
@@ -51,7 +55,7 @@ int Play(const PlayOptions& options) {
                                std::move(machineOptions));
   int status = machine.Run();
   if (machine.RanOut()) std::cerr << "zoba play: the script ran out while the program was still running\n";
-  return status;
+  return status == 0 && !shotsWritten ? kShotNotWritten : status;
 }
 
 Run AddPlayOptions(CLI::App& play) {

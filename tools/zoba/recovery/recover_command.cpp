@@ -1,6 +1,6 @@
-// zoba recover: the paintings the editor set aside because the room file changed
-// after they were painted, and applying one of them.
-#include <algorithm>
+// zoba recover: the unsaved paintings the state folder keeps for this folder's room
+// file, with the cells each would change, and applying one of them.
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -8,120 +8,144 @@
 #include "data/game_file_names.h"
 #include "data/recovery_journal.h"
 #include "data/room_file.h"
+#include "data/room_image.h"
 #include "platform/files.h"
 #include "platform/run_time_error.h"
 #include "platform/state_folder.h"
 #include "tools/zoba/command_line/dir_option.h"
 #include "tools/zoba/command_line/subcommand.h"
+#include "tools/zoba/folder/cell_changes.h"
 #include "tools/zoba/folder/game_folder.h"
+#include "tools/zoba/recovery/kept_paintings.h"
 
 namespace zoba {
 
 namespace {
 
 using data::kRoomFileName;
-constexpr std::string_view kSetAsideMark = ".changed-";
 
 struct RecoverOptions {
   std::string directory = ".";
   std::string apply;
+  bool dryRun = false;
 };
 
 std::string StateFolder() {
   std::optional<std::string> path = platform::UserStateFolderPath();
-  if (!path) throw ToolError(std::string(platform::kNoStateFolderCause) + ": there is no state folder");
+  if (!path) throw ToolError(platform::NoStateFolderCause() + ": there is no state folder");
   return *path;
 }
 
-// The journal's painting, refused when it is damaged or belongs to another room file.
-data::JournalContent Painting(GameFolder state, const std::string& name, const std::string& roomFile) {
-  std::variant<data::JournalContent, data::JournalDamage> read = data::ReadJournal(state.Read(name));
-  if (const auto* damage = std::get_if<data::JournalDamage>(&read))
-    throw ToolError(name + ": " + damage->reason);
-  data::JournalContent& journal = std::get<data::JournalContent>(read);
-  if (journal.start.roomFilePath != roomFile) {
-    throw ToolError(name + ": the painting of " + journal.start.roomFilePath + ", not of " + roomFile);
+// The room as the room file holds it now, with the painted cells over it.
+data::RoomGrid Applied(const data::JournalContent& content, data::RoomGrid room) {
+  for (std::size_t cell = 0; cell < room.Cells().size(); ++cell) {
+    if (content.cells.Cells()[cell] != content.start.base.Cells()[cell])
+      room.Cells()[cell] = content.cells.Cells()[cell];
   }
-  return journal;
+  return room;
 }
 
-int PaintedCells(const data::JournalContent& journal) {
-  int cells = 0;
-  for (std::size_t cell = 0; cell < journal.cells.Cells().size(); ++cell) {
-    cells += journal.cells.Cells()[cell] != journal.start.base.Cells()[cell] ? 1 : 0;
+// This folder's room file: its real path and its bytes.
+struct RoomFile {
+  std::string path;
+  std::vector<std::uint8_t> bytes;
+};
+
+void Tell(const KeptPainting& kept, const RoomFile& roomFile) {
+  if (!kept.content) {
+    std::cout << kept.name << ": " << kept.what << "\n";
+    return;
   }
-  return cells;
+  int room = kept.content->start.room;
+  std::cout << kept.name << ": room " << room << ", " << PaintedCells(*kept.content) << " cells painted; "
+            << kept.what << "\n";
+  data::RoomGrid now = data::RoomFromBytes(roomFile.bytes, room);
+  PrintCellChanges(std::cout, room, now, Applied(*kept.content, now));
 }
 
-std::vector<std::string> SetAsideNames(const std::string& stateFolder) {
-  std::vector<std::string> names = platform::MakeDirectoryFileSystem(stateFolder)->List();
-  std::erase_if(names, [](const std::string& name) {
-    return name.find(kSetAsideMark) == std::string::npos || !name.ends_with(".journal");
-  });
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-int List(const std::string& stateFolder, const std::string& roomFile) {
-  int listed = 0;
-  for (const std::string& name : SetAsideNames(stateFolder)) {
-    try {
-      data::JournalContent journal = Painting(GameFolder(stateFolder), name, roomFile);
-      std::cout << name << ": room " << journal.start.room << ", " << PaintedCells(journal)
-                << " cells painted\n";
-      ++listed;
-    } catch (const ToolError&) {
-      // Another folder's painting, or one that cannot be read: not this folder's to apply.
-    }
+int List(const std::vector<KeptPainting>& kept, const RoomFile& roomFile) {
+  for (std::size_t n = 0; n < kept.size(); ++n) {
+    std::cout << n + 1 << ". ";
+    Tell(kept[n], roomFile);
   }
-  if (listed == 0) std::cout << "no painting of " << roomFile << " is set aside\n";
+  if (kept.empty()) std::cout << "no painting of " << roomFile.path << " is kept\n";
   return 0;
+}
+
+// A painting by its listed number or its file's name.
+const KeptPainting& Chosen(const std::vector<KeptPainting>& kept, const std::string& choice) {
+  bool number = !choice.empty() && choice.find_first_not_of("0123456789") == std::string::npos;
+  for (std::size_t n = 0; n < kept.size(); ++n) {
+    if (number ? std::to_string(n + 1) == choice : kept[n].name == choice) return kept[n];
+  }
+  throw ToolError(choice + ": no painting of this folder's room file is kept under that " +
+                  (number ? "number" : "name") + " (see zoba recover)");
 }
 
 // The painted cells go over the room as the room file holds it now, each written as
 // the editor writes a cell: old or new, never half of either.
-int Apply(const std::string& stateFolder, const std::string& name, const std::string& directory,
-          const std::string& roomFile) {
-  data::JournalContent journal = Painting(GameFolder(stateFolder), name, roomFile);
+void WriteInto(const std::string& directory, const data::JournalContent& content) {
   auto disk = platform::MakeDirectoryFileSystem(directory);
   platform::Files files(*disk);
   try {
     files.OpenForBytes(files.ResolveName(kRoomFileName), data::kRoomFileNumber);
     data::RoomGrid room;
-    data::ReadRoom(files, journal.start.room, room);
-    for (std::size_t cell = 0; cell < room.Cells().size(); ++cell) {
-      if (journal.cells.Cells()[cell] != journal.start.base.Cells()[cell])
-        room.Cells()[cell] = journal.cells.Cells()[cell];
-    }
-    data::WriteRoom(files, journal.start.room, room);
+    data::ReadRoom(files, content.start.room, room);
+    data::WriteRoom(files, content.start.room, Applied(content, room));
     files.CloseAll();
-    disk.reset();
-    platform::MakeDirectoryFileSystem(stateFolder)->Remove(name);
   } catch (const platform::RunTimeError& error) {
-    throw ToolError(std::string(kRoomFileName) + ": " + error.what());
+    throw ToolError(std::string(kRoomFileName) + ": " + error.Explanation());
   }
-  std::cout << "room " << journal.start.room << ": " << PaintedCells(journal) << " painted cells of " << name
-            << " written into " << kRoomFileName << "\n";
+}
+
+int Apply(platform::FileSystem& state, const KeptPainting& kept, const RecoverOptions& options,
+          const RoomFile& roomFile) {
+  if (!kept.applicable) throw ToolError(kept.name + ": " + kept.what);
+  const data::JournalContent& content = *kept.content;
+  std::string lost = kept.lostRecords > 0
+                         ? "; " + std::to_string(kept.lostRecords) +
+                               (kept.lostRecords == 1 ? " record" : " records") + " after the damage lost"
+                         : "";
+  std::string cells = std::to_string(PaintedCells(content)) + " painted cells of " + kept.name;
+  if (options.dryRun) {
+    std::cout << "room " << content.start.room << ": " << cells << " would be written into " << kRoomFileName
+              << lost << "; nothing written\n";
+    data::RoomGrid now = data::RoomFromBytes(roomFile.bytes, content.start.room);
+    PrintCellChanges(std::cout, content.start.room, now, Applied(content, now));
+    return 0;
+  }
+  // Held while it is applied, so that no editor starting now brings it back as well.
+  std::unique_ptr<platform::FileHold> hold = state.TryHold(kept.name);
+  if (!hold) throw ToolError(kept.name + ": held by an editor running now");
+  WriteInto(options.directory, content);
+  state.Remove(kept.name);
+  std::cout << "room " << content.start.room << ": " << cells << " written into " << kRoomFileName << lost
+            << "\n";
   return 0;
 }
 
 int Recover(const RecoverOptions& options) {
   GameFolder folder(options.directory);
-  folder.Read(kRoomFileName);
   auto disk = platform::MakeDirectoryFileSystem(options.directory);
   platform::Files files(*disk);
-  std::string roomFile = platform::RealPath(options.directory + "/" + files.ResolveName(kRoomFileName));
-  std::string stateFolder = StateFolder();
-  if (options.apply.empty()) return List(stateFolder, roomFile);
-  return Apply(stateFolder, options.apply, options.directory, roomFile);
+  std::string name = files.ResolveName(kRoomFileName);
+  RoomFile roomFile{platform::RealPath(options.directory + "/" + name), folder.Read(kRoomFileName)};
+  auto state = platform::MakeDirectoryFileSystem(StateFolder());
+  std::vector<KeptPainting> kept = KeptPaintingsOf(*state, roomFile.path, roomFile.bytes);
+  // A list writes nothing, with --dry-run or without.
+  if (options.apply.empty()) return List(kept, roomFile);
+  return Apply(*state, Chosen(kept, options.apply), options, roomFile);
 }
 
 Run AddRecoverOptions(CLI::App& recover) {
   auto options = std::make_shared<RecoverOptions>();
   recover
       .add_option("--apply", options->apply,
-                  "The set-aside journal whose painted cells to write into the room's cells of ZOBA.ROO")
-      ->option_text(" NAME");
+                  "The painting, by its listed number or its journal's name, whose painted cells to write "
+                  "into the room's cells of ZOBA.ROO")
+      ->option_text(" N|NAME");
+  recover.add_flag("--dry-run", options->dryRun,
+                   "With --apply: the cells that would change; nothing is written");
   AddDirOption(recover, options->directory);
   return [options] { return Recover(*options); };
 }
@@ -129,7 +153,9 @@ Run AddRecoverOptions(CLI::App& recover) {
 }  // namespace
 
 Subcommand RecoverSubcommand() {
-  return {"recover", "List the unsaved paintings set aside because the room file changed since, or apply one",
+  return {"recover",
+          "List the unsaved paintings kept for the room file (set aside, damaged, left by an editor, or of a "
+          "moved folder) with the cells each changes, or apply one",
           AddRecoverOptions};
 }
 

@@ -7,8 +7,8 @@
 #include "data/room_tables.h"
 #include "tools/zoba/command_line/dir_option.h"
 #include "tools/zoba/command_line/subcommand.h"
+#include "tools/zoba/folder/cell_changes.h"
 #include "tools/zoba/folder/game_folder.h"
-#include "tools/zoba/rooms/cell_changes.h"
 
 namespace zoba {
 

@@ -1,7 +1,6 @@
 #include "tools/zoba/rooms/render_picture.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <span>
 #include <system_error>
 
@@ -56,20 +55,10 @@ Picture Scaled(const Picture& picture, int factor) {
 }
 
 void WritePicture(const std::string& path, const Picture& picture) {
-  std::string partial = path + ".part";
   std::string error;
-  std::error_code ignored;
-  if (!platform::headless::WriteIndexedPng(partial, picture.widthPx, picture.heightPx, picture.pixels,
-                                           picture.palette, error, picture.clearColour)) {
-    std::filesystem::remove(partial, ignored);
+  if (!platform::headless::WriteIndexedPng(path, picture.widthPx, picture.heightPx, picture.pixels,
+                                           picture.palette, error, picture.clearColour))
     throw ToolError(path + ": " + error);
-  }
-  std::error_code renamed;
-  std::filesystem::rename(partial, path, renamed);
-  if (renamed) {
-    std::filesystem::remove(partial, ignored);
-    throw ToolError(path + ": " + renamed.message());
-  }
 }
 
 }  // namespace zoba

@@ -4,7 +4,7 @@
 
 #include "data/room_tables.h"
 #include "draw/room_markers.h"
-#include "tools/zoba/rooms/cell_name.h"
+#include "tools/zoba/folder/cell_name.h"
 
 namespace zoba {
 

@@ -12,8 +12,8 @@
 #include "platform/run_time_error.h"
 #include "tools/zoba/command_line/dir_option.h"
 #include "tools/zoba/command_line/subcommand.h"
+#include "tools/zoba/folder/cell_changes.h"
 #include "tools/zoba/folder/game_folder.h"
-#include "tools/zoba/rooms/cell_changes.h"
 #include "tools/zoba/tiled/map_files.h"
 
 namespace zoba {

@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "data/room_tables.h"
+#include "tools/zoba/folder/cell_name.h"
 #include "tools/zoba/folder/game_folder.h"
-#include "tools/zoba/rooms/cell_name.h"
 #include "tools/zoba/tiled/room_map_reader.h"
 #include "tools/zoba/tiled/tmj_reader.h"
 #include "tools/zoba/tiled/tmx_reader.h"

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "data/room_tables.h"
-#include "tools/zoba/rooms/cell_name.h"
+#include "tools/zoba/folder/cell_name.h"
 #include "tools/zoba/tiled/fixed_properties.h"
 #include "tools/zoba/tiled/map_tilesets.h"
 

@@ -41,6 +41,18 @@ TEST_F(PlayCommand, ALineItCannotReadIsReportedWithItsNumberBeforeAnythingRuns) 
   }
 }
 
+// A shot that cannot be written is one line naming it, and the run fails though the
+// program ended well.
+TEST_F(PlayCommand, AShotThatCannotBeWrittenIsToldAndFailsTheRun) {
+  ASSERT_EQ(RunZoba("demo " + folder.PathOf("game")).exitStatus, 0);
+  std::string shot = folder.PathOf("no-such-folder/title");
+  folder.Write("script.txt",
+               "wait 5\nkey space\nwait 5\nshot " + shot + "\nkey esc\nwait 5\nkey esc\nwait 5\n");
+  auto result = RunZoba("play " + folder.PathOf("script.txt") + " --dir " + folder.PathOf("game"));
+  EXPECT_EQ(result.exitStatus, 4);
+  EXPECT_EQ(result.err, "zoba play: shot " + shot + ": No such file or directory\n");
+}
+
 TEST_F(PlayCommand, TheProgramsOutputAndExitStatusAreItsOwn) {
   auto result = Play("# an empty folder\nwait 1\n");
   EXPECT_EQ(result.exitStatus, 53);

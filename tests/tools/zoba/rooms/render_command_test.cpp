@@ -256,3 +256,24 @@ TEST_F(Render, APictureThatCannotBeWrittenLeavesNothingBehind) {
 
 }  // namespace
 }  // namespace zoba
+
+namespace zoba {
+namespace {
+
+// A picture that cannot be written whole is an error naming the file, never a success
+// with an empty file: each write and the close are checked. A device is written as it
+// is, never replaced by a file.
+TEST_F(Render, APictureOntoAFullDiskIsOneErrorLineAndAFailure) {
+  for (const std::string& command : {"render --dir " + folder.Path(), std::string("icon"),
+                                     "draw text:1,1,3,HI --font " + folder.PathOf("ZOBA.DAT")}) {
+    SCOPED_TRACE(command);
+    auto result = RunZoba(command + " -o /dev/full");
+    EXPECT_NE(result.exitStatus, 0);
+    std::string name = command.substr(0, command.find(' '));
+    EXPECT_EQ(result.err, "zoba " + name + ": /dev/full: No space left on device\n");
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+  }
+}
+
+}  // namespace
+}  // namespace zoba

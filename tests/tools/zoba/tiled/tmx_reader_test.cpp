@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/tools/zoba/tiled/layer_encoding.h"
-#include "tools/zoba/rooms/cell_name.h"
+#include "tools/zoba/folder/cell_name.h"
 #include "tools/zoba/tiled/room_map_reader.h"
 
 namespace zoba {

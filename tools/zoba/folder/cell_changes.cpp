@@ -1,6 +1,6 @@
-#include "tools/zoba/rooms/cell_changes.h"
+#include "tools/zoba/folder/cell_changes.h"
 
-#include "tools/zoba/rooms/cell_name.h"
+#include "tools/zoba/folder/cell_name.h"
 
 namespace zoba {
 
