@@ -38,9 +38,9 @@ std::unique_ptr<FileHold> TryHoldFile(const std::string& path) {
     Raise(ErrorFromWindowsError(error));
   }
   auto hold = std::make_unique<LockedFile>(handle);
-  OVERLAPPED far{};
-  far.OffsetHigh = kHoldOffsetHigh;
-  if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &far)) {
+  OVERLAPPED heldByte{};
+  heldByte.OffsetHigh = kHoldOffsetHigh;
+  if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &heldByte)) {
     DWORD error = GetLastError();
     if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) return nullptr;
     Raise(ErrorFromWindowsError(error));
