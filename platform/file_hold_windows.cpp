@@ -59,9 +59,9 @@ std::unique_ptr<FileHold> TryHoldFile(const std::string& path) {
     Raise(ErrorFromWindowsError(error));
   }
   auto hold = std::make_unique<LockedFile>(handle);
-  OVERLAPPED pastTheEnd{};
-  pastTheEnd.OffsetHigh = kHoldOffsetHigh;
-  if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &pastTheEnd)) {
+  OVERLAPPED heldByte{};
+  heldByte.OffsetHigh = kHoldOffsetHigh;
+  if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &heldByte)) {
     DWORD error = GetLastError();
     if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) return nullptr;
     Raise(ErrorFromWindowsError(error));
