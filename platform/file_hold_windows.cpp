@@ -26,12 +26,33 @@ class LockedFile final : public FileHold {
   HANDLE handle_;
 };
 
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+bool SameFile(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
+  return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+         a.nFileIndexLow == b.nFileIndexLow;
+}
+
+// A journal set aside or removed by its holder while this one opened it is not the
+// file now at the path (a removed one that is still open cannot be opened at all).
+bool StillAtPath(HANDLE held, const std::wstring& path) {
+  BY_HANDLE_FILE_INFORMATION heldFile{};
+  if (!GetFileInformationByHandle(held, &heldFile)) return false;
+  HANDLE atPath =
+      CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (atPath == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION fileAtPath{};
+  bool same = GetFileInformationByHandle(atPath, &fileAtPath) && SameFile(heldFile, fileAtPath);
+  CloseHandle(atPath);
+  return same;
+}
+
 }  // namespace
 
 std::unique_ptr<FileHold> TryHoldFile(const std::string& path) {
-  HANDLE handle =
-      CreateFileW(Utf16(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  std::wstring widePath = Utf16(path);
+  HANDLE handle = CreateFileW(widePath.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     DWORD error = GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return nullptr;
@@ -45,6 +66,7 @@ std::unique_ptr<FileHold> TryHoldFile(const std::string& path) {
     if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING) return nullptr;
     Raise(ErrorFromWindowsError(error));
   }
+  if (!StillAtPath(handle, widePath)) return nullptr;
   return hold;
 }
 

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Cross-builds zuzareve.exe and the libraries' tests for Windows in build-windows/ with
-# mingw-w64 (static: no DLL beside the program), and makes the zip a Windows user
-# unpacks: build-windows/zuzareve-VERSION-windows-x64.zip with the program, a demo game
-# folder of our own, the licence and how to start. Prints the zip's path last.
+# Cross-builds zuzareve.exe, zoba.exe and the libraries' tests for Windows in
+# build-windows/ with mingw-w64 (static: no DLL beside the programs), and makes the zip a
+# Windows user unpacks: build-windows/zuzareve-VERSION-windows-x64.zip with the programs,
+# a demo game folder of our own, the licence and how to start. Prints the zip's path last.
 #
 #   scripts/windows.sh [test]
 #
 # With test, it then runs the Windows tests under wine: the libraries' suites through
-# CTest's emulator, and the window on a virtual display. The wine prefix lives in
-# build-windows/wine-prefix, booted once. The build system's own zoba draws the window
-# icon and writes the demo folder: from the native build of this tree that
-# ZUZAREVE_NATIVE_BUILD names, else one made in build-windows-native/.
+# CTest's emulator, zoba.exe beside the build system's zoba, and the window on a virtual
+# display. The wine prefix lives in build-windows/wine-prefix, booted once. The build
+# system's own zoba draws the window icon and writes the demo folder: from the native
+# build of this tree that ZUZAREVE_NATIVE_BUILD names, else one made in
+# build-windows-native/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,7 +48,7 @@ name=zuzareve-$version-windows-x64
 stage=$build/zip/$name
 rm -rf $build/zip "$build/$name.zip"
 mkdir -p "$stage"
-cp $build/app/zuzareve.exe "$stage/"
+cp $build/app/zuzareve.exe $build/tools/zoba/zoba.exe "$stage/"
 "$zoba" demo "$stage/Demo" >/dev/null
 # Windows' own editors want a carriage return before each line's end.
 sed 's/$/\r/' packaging/windows-readme.txt >"$stage/README.txt"
