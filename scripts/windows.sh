@@ -58,6 +58,8 @@ sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"
 if [ "${1:-}" = test ]; then
   # No file of the Windows build reaches a folder above its own either.
   scripts/check_layers.sh $build
-  ctest --test-dir $build --output-on-failure -j"$jobs"
+  # Wine now and then fails to start a program while many start at once (it ends in
+  # 0.01 s without a word, before any of our code runs): such a test gets one more try.
+  ctest --test-dir $build --output-on-failure -j"$jobs" --repeat until-pass:2
 fi
 echo "$build/$name.zip"
