@@ -44,6 +44,18 @@ inline constexpr std::uint8_t kF11 = 133;
 inline constexpr std::uint8_t kF12 = 134;
 }  // namespace scan
 
+// The keys every host translates alike, as the keyboard buffer holds them.
+namespace pc_key {
+inline constexpr KeyEvent kEscape{27, scan::kEscape};
+inline constexpr KeyEvent kEnter{13, scan::kEnter};
+inline constexpr KeyEvent kBackspace{8, scan::kBackspace};
+inline constexpr KeyEvent kTab{9, scan::kTab};
+// An extended key: character 0, told apart by its scan code.
+constexpr KeyEvent Extended(std::uint8_t scanCode) { return {0, scanCode}; }
+// The typed characters the buffer takes as they come: space to tilde.
+constexpr bool IsPrintable(std::uint32_t code) { return code >= ' ' && code < 127; }
+}  // namespace pc_key
+
 // An extended key as Keyboard::Poll gives it: character 0, then the scan code.
 template <std::uint8_t ScanCode>
 inline constexpr char kExtendedKeyChars[2] = {'\0', static_cast<char>(ScanCode)};

@@ -13,43 +13,35 @@ struct KeyMapping {
   KeyEvent pc;
 };
 
-constexpr std::uint8_t kAsciiBackspace = 8;
-constexpr std::uint8_t kAsciiTab = 9;
-constexpr std::uint8_t kAsciiEnter = 13;
-constexpr std::uint8_t kAsciiEscape = 27;
-constexpr std::uint8_t kAsciiDelete = 127;
-
-constexpr KeyEvent Extended(std::uint8_t scanCode) { return {0, scanCode}; }
-
 // The browser names the keypad's arrow and editing keys as the separate ones when Num
 // Lock is off, and gives its digits as text when it is on.
 constexpr std::array kNamedKeys{
-    KeyMapping{"Escape", {kAsciiEscape, scan::kEscape}},
-    KeyMapping{"Enter", {kAsciiEnter, scan::kEnter}},
-    KeyMapping{"Backspace", {kAsciiBackspace, scan::kBackspace}},
-    KeyMapping{"Tab", {kAsciiTab, scan::kTab}},
-    KeyMapping{"ArrowUp", Extended(scan::kUp)},
-    KeyMapping{"ArrowDown", Extended(scan::kDown)},
-    KeyMapping{"ArrowLeft", Extended(scan::kLeft)},
-    KeyMapping{"ArrowRight", Extended(scan::kRight)},
-    KeyMapping{"Home", Extended(scan::kHome)},
-    KeyMapping{"End", Extended(scan::kEnd)},
-    KeyMapping{"PageUp", Extended(scan::kPageUp)},
-    KeyMapping{"PageDown", Extended(scan::kPageDown)},
-    KeyMapping{"Insert", Extended(scan::kInsert)},
-    KeyMapping{"Delete", Extended(scan::kDelete)},
-    KeyMapping{"F1", Extended(scan::kF1)},
-    KeyMapping{"F2", Extended(scan::kF1 + 1)},
-    KeyMapping{"F3", Extended(scan::kF1 + 2)},
-    KeyMapping{"F4", Extended(scan::kF1 + 3)},
-    KeyMapping{"F5", Extended(scan::kF1 + 4)},
-    KeyMapping{"F6", Extended(scan::kF1 + 5)},
-    KeyMapping{"F7", Extended(scan::kF1 + 6)},
-    KeyMapping{"F8", Extended(scan::kF1 + 7)},
-    KeyMapping{"F9", Extended(scan::kF1 + 8)},
-    KeyMapping{"F10", Extended(scan::kF10)},
-    KeyMapping{"F11", Extended(scan::kF11)},
-    KeyMapping{"F12", Extended(scan::kF12)},
+    KeyMapping{"Escape", pc_key::kEscape},
+    KeyMapping{"Enter", pc_key::kEnter},
+    KeyMapping{"Backspace", pc_key::kBackspace},
+    KeyMapping{"Tab", pc_key::kTab},
+    KeyMapping{"ArrowUp", pc_key::Extended(scan::kUp)},
+    KeyMapping{"ArrowDown", pc_key::Extended(scan::kDown)},
+    KeyMapping{"ArrowLeft", pc_key::Extended(scan::kLeft)},
+    KeyMapping{"ArrowRight", pc_key::Extended(scan::kRight)},
+    KeyMapping{"Home", pc_key::Extended(scan::kHome)},
+    KeyMapping{"End", pc_key::Extended(scan::kEnd)},
+    KeyMapping{"PageUp", pc_key::Extended(scan::kPageUp)},
+    KeyMapping{"PageDown", pc_key::Extended(scan::kPageDown)},
+    KeyMapping{"Insert", pc_key::Extended(scan::kInsert)},
+    KeyMapping{"Delete", pc_key::Extended(scan::kDelete)},
+    KeyMapping{"F1", pc_key::Extended(scan::kF1)},
+    KeyMapping{"F2", pc_key::Extended(scan::kF1 + 1)},
+    KeyMapping{"F3", pc_key::Extended(scan::kF1 + 2)},
+    KeyMapping{"F4", pc_key::Extended(scan::kF1 + 3)},
+    KeyMapping{"F5", pc_key::Extended(scan::kF1 + 4)},
+    KeyMapping{"F6", pc_key::Extended(scan::kF1 + 5)},
+    KeyMapping{"F7", pc_key::Extended(scan::kF1 + 6)},
+    KeyMapping{"F8", pc_key::Extended(scan::kF1 + 7)},
+    KeyMapping{"F9", pc_key::Extended(scan::kF1 + 8)},
+    KeyMapping{"F10", pc_key::Extended(scan::kF10)},
+    KeyMapping{"F11", pc_key::Extended(scan::kF11)},
+    KeyMapping{"F12", pc_key::Extended(scan::kF12)},
 };
 
 // AltGr reports itself as Ctrl+Alt on some systems; it types text, not control codes.
@@ -67,7 +59,7 @@ std::optional<char> OneAsciiLetter(std::string_view key) {
 
 std::optional<KeyEvent> KeyForPress(std::string_view key, KeyModifiers modifiers) {
   // Shift+Tab is the back-tab: character 0 with the Tab key's scan code.
-  if (key == "Tab" && modifiers.shift) return Extended(scan::kTab);
+  if (key == "Tab" && modifiers.shift) return pc_key::Extended(scan::kTab);
   for (const KeyMapping& mapping : kNamedKeys) {
     if (mapping.key == key) return mapping.pc;
   }
@@ -77,7 +69,7 @@ std::optional<KeyEvent> KeyForPress(std::string_view key, KeyModifiers modifiers
   }
   if (key.size() != 1) return std::nullopt;
   auto code = static_cast<std::uint8_t>(key.front());
-  if (code < ' ' || code >= kAsciiDelete) return std::nullopt;
+  if (!pc_key::IsPrintable(code)) return std::nullopt;
   return KeyEvent{code, 0};
 }
 

@@ -15,46 +15,39 @@ struct KeyMapping {
   KeyEvent pc;
 };
 
-constexpr std::uint8_t kAsciiBackspace = 8;
-constexpr std::uint8_t kAsciiTab = 9;
-constexpr std::uint8_t kAsciiEnter = 13;
-constexpr std::uint8_t kAsciiEscape = 27;
-constexpr std::uint8_t kAsciiDelete = 127;
 constexpr int kScanCodeShift = 16;
 constexpr std::intptr_t kScanCodeMask = 0xFF;
 constexpr std::intptr_t kExtendedKeyBit = 1 << 24;
 constexpr std::intptr_t kPreviouslyDownBit = 1 << 30;
 constexpr std::uint16_t kExtendedPhysicalKey = 0x100;
 
-constexpr KeyEvent Extended(std::uint8_t scanCode) { return {0, scanCode}; }
-
 constexpr auto kKeys = std::to_array<KeyMapping>({
-    {VK_ESCAPE, {kAsciiEscape, scan::kEscape}},
-    {VK_RETURN, {kAsciiEnter, scan::kEnter}},
-    {VK_BACK, {kAsciiBackspace, scan::kBackspace}},
-    {VK_TAB, {kAsciiTab, scan::kTab}},
-    {VK_UP, Extended(scan::kUp)},
-    {VK_DOWN, Extended(scan::kDown)},
-    {VK_LEFT, Extended(scan::kLeft)},
-    {VK_RIGHT, Extended(scan::kRight)},
-    {VK_HOME, Extended(scan::kHome)},
-    {VK_END, Extended(scan::kEnd)},
-    {VK_PRIOR, Extended(scan::kPageUp)},
-    {VK_NEXT, Extended(scan::kPageDown)},
-    {VK_INSERT, Extended(scan::kInsert)},
-    {VK_DELETE, Extended(scan::kDelete)},
-    {VK_F1, Extended(scan::kF1)},
-    {VK_F2, Extended(scan::kF1 + 1)},
-    {VK_F3, Extended(scan::kF1 + 2)},
-    {VK_F4, Extended(scan::kF1 + 3)},
-    {VK_F5, Extended(scan::kF1 + 4)},
-    {VK_F6, Extended(scan::kF1 + 5)},
-    {VK_F7, Extended(scan::kF1 + 6)},
-    {VK_F8, Extended(scan::kF1 + 7)},
-    {VK_F9, Extended(scan::kF1 + 8)},
-    {VK_F10, Extended(scan::kF10)},
-    {VK_F11, Extended(scan::kF11)},
-    {VK_F12, Extended(scan::kF12)},
+    {VK_ESCAPE, pc_key::kEscape},
+    {VK_RETURN, pc_key::kEnter},
+    {VK_BACK, pc_key::kBackspace},
+    {VK_TAB, pc_key::kTab},
+    {VK_UP, pc_key::Extended(scan::kUp)},
+    {VK_DOWN, pc_key::Extended(scan::kDown)},
+    {VK_LEFT, pc_key::Extended(scan::kLeft)},
+    {VK_RIGHT, pc_key::Extended(scan::kRight)},
+    {VK_HOME, pc_key::Extended(scan::kHome)},
+    {VK_END, pc_key::Extended(scan::kEnd)},
+    {VK_PRIOR, pc_key::Extended(scan::kPageUp)},
+    {VK_NEXT, pc_key::Extended(scan::kPageDown)},
+    {VK_INSERT, pc_key::Extended(scan::kInsert)},
+    {VK_DELETE, pc_key::Extended(scan::kDelete)},
+    {VK_F1, pc_key::Extended(scan::kF1)},
+    {VK_F2, pc_key::Extended(scan::kF1 + 1)},
+    {VK_F3, pc_key::Extended(scan::kF1 + 2)},
+    {VK_F4, pc_key::Extended(scan::kF1 + 3)},
+    {VK_F5, pc_key::Extended(scan::kF1 + 4)},
+    {VK_F6, pc_key::Extended(scan::kF1 + 5)},
+    {VK_F7, pc_key::Extended(scan::kF1 + 6)},
+    {VK_F8, pc_key::Extended(scan::kF1 + 7)},
+    {VK_F9, pc_key::Extended(scan::kF1 + 8)},
+    {VK_F10, pc_key::Extended(scan::kF10)},
+    {VK_F11, pc_key::Extended(scan::kF11)},
+    {VK_F12, pc_key::Extended(scan::kF12)},
 });
 
 // AltGr comes as Ctrl+Alt; it types text, not control codes.
@@ -64,7 +57,7 @@ bool ControlOnly(Modifiers modifiers) { return modifiers.control && !modifiers.a
 
 std::optional<KeyEvent> KeyForPress(std::uint32_t virtualKey, Modifiers modifiers) {
   // Shift+Tab is the back-tab: character 0 with the Tab key's scan code.
-  if (virtualKey == VK_TAB && modifiers.shift) return Extended(scan::kTab);
+  if (virtualKey == VK_TAB && modifiers.shift) return pc_key::Extended(scan::kTab);
   for (const KeyMapping& mapping : kKeys) {
     if (mapping.virtualKey == virtualKey) return mapping.pc;
   }
@@ -74,7 +67,7 @@ std::optional<KeyEvent> KeyForPress(std::uint32_t virtualKey, Modifiers modifier
 }
 
 std::optional<KeyEvent> KeyForCharacter(std::uint32_t character, Modifiers modifiers) {
-  if (ControlOnly(modifiers) || character < ' ' || character >= kAsciiDelete) return std::nullopt;
+  if (ControlOnly(modifiers) || !pc_key::IsPrintable(character)) return std::nullopt;
   return KeyEvent{static_cast<std::uint8_t>(character), 0};
 }
 
